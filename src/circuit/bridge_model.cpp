@@ -1,1 +1,118 @@
-// (in progress)
+#include "circuit/fault_models.h"
+
+#include <initializer_list>
+
+namespace velmora {
+
+namespace {
+
+struct Node_signal {
+    double dc;
+    double ac;
+    std::int16_t shape;
+};
+
+// Every test point on one node of the bridge shows the same thing.
+void Write_node(Signal_table& table, std::initializer_list<int> points, const Node_signal& signal)
+{
+    for (int point : points) {
+        table.at(DC_row, point) = signal.dc;
+        table.at(AC_row, point) = signal.ac;
+        table.Trace_shape[point] = signal.shape;
+    }
+}
+
+} // namespace
+
+void Assign_bridge_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code)
+{
+    for (int point = 1; point <= Test_point_count; ++point)
+        table.Trace_shape[point] = 1;
+    if (Fault_code < 1 || Fault_code > No_fault)
+        return;
+
+    for (int point = 1; point <= Test_point_count; ++point) {
+        table.at(DC_row, point) = 0.0;
+        table.at(AC_row, point) = 0.0;
+    }
+
+    const double L = p.Line_voltage;
+    const double S = p.Secondary_voltage;
+    const double P = p.Peak_secondary();
+    const double R = p.Regulator_voltage;
+    const double W = p.Ripple_voltage;
+
+    // The line reaches the switch always, the fuse once the switch is closed,
+    // and the primary once the fuse is whole.
+    table.at(AC_row, 1) = L;
+    table.at(AC_row, 4) = L;
+    if (Fault_code >= 2) {
+        table.at(AC_row, 5) = L;
+        table.at(AC_row, 6) = L;
+    }
+    if (Fault_code >= 3) {
+        table.at(AC_row, 7) = L;
+        table.at(AC_row, 24) = L;
+    }
+    // Switch, fuse or either winding open: the secondary side is dead.
+    if (Fault_code <= 4)
+        return;
+
+    Node_signal corner_a{};
+    Node_signal corner_b{};
+    Node_signal positive{};
+    Node_signal output{R, 0.0, 1};
+
+    switch (Fault_code) {
+    case 5: {
+        corner_a = {S / 2 - 0.7, S / 2 + 0.5, 3};
+        corner_b = corner_a;
+        positive = {(P - 1.4) / 1.73, (P - 1.4) / 3, 2};
+        // Without the capacitor the regulator drops out near every zero crossing,
+        // and only holds at all while the pulses clear its output voltage.
+        const bool regulates = P - 1.4 >= R;
+        output = {regulates ? R * 0.8 : 0.0, regulates ? R * 0.3 : 0.0, 6};
+        break;
+    }
+    case 6:
+    case 7:
+    case No_fault:
+        corner_a = {(P - 0.7) / 2, S * 1.4 / 2, 8};
+        corner_b = corner_a;
+        positive = {P - 1.4, W, 5};
+        if (Fault_code == 6)
+            output = positive; // shorted input to output
+        else if (Fault_code == 7)
+            output = {0.0, 0.0, 1};
+        break;
+    // One open diode leaves a half-wave rectifier: the ripple doubles and
+    // falls to line frequency, while the regulator still holds.
+    case 8:
+        corner_a = {1.4, (S + 1.4) / 2 - 0.7, 10};
+        corner_b = {(P - 0.7) / 2 - 0.7, S - 0.7, 9};
+        positive = {P - 1.4, W * 2, 4};
+        break;
+    case 9:
+        corner_a = {(P - 0.7) / 2 - 0.7, (S + 1.4) / 2 - 0.7, 12};
+        corner_b = {(P - 0.7) / 2 - 0.7, S - 0.7, 11};
+        positive = {P - 1.4, W * 2, 4};
+        break;
+    case 10:
+        corner_a = {(P - 0.7) / 2 - 1.4, (S + 1.4) / 2, 9};
+        corner_b = {(P - 0.7) / 2 - 1.4, (S + 1.4) / 2, 10};
+        positive = {P - 1.4, W * 2, 4};
+        break;
+    case 11:
+        corner_a = {P - 2.4, (S + 1.4) / 2 + 1.4, 11};
+        corner_b = {P - 2.4, (S + 1.4) / 2, 12};
+        positive = {P - 2.4, W * 2, 4};
+        break;
+    }
+
+    Write_node(table, {8, 16, 17}, corner_a);
+    Write_node(table, {9, 10, 11}, corner_b);
+    Write_node(table, {13, 15, 18, 19, 22}, positive);
+    Write_node(table, {20}, output);
+}
+
+} // namespace velmora

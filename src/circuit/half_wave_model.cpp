@@ -1,1 +1,97 @@
-// (in progress)
+#include "circuit/fault_models.h"
+
+#include <initializer_list>
+
+namespace velmora {
+
+namespace {
+
+struct Node_signal {
+    double dc;
+    double ac;
+    std::int16_t shape;
+};
+
+void Write_node(Signal_table& table, std::initializer_list<int> points, const Node_signal& signal)
+{
+    for (int point : points) {
+        table.at(DC_row, point) = signal.dc;
+        table.at(AC_row, point) = signal.ac;
+        table.Trace_shape[point] = signal.shape;
+    }
+}
+
+// The board has one diode, so the points of the other three positions are
+// not there; their columns are left alone.
+constexpr int Shown_points[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 18, 19, 20, 21, 22, 23, 24};
+
+bool Handled(int Fault_code)
+{
+    return (Fault_code >= 1 && Fault_code <= 8) || Fault_code == No_fault;
+}
+
+} // namespace
+
+void Assign_half_wave_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code)
+{
+    for (int point = 1; point <= Test_point_count; ++point)
+        table.Trace_shape[point] = 1;
+    if (!Handled(Fault_code))
+        return;
+
+    for (int point : Shown_points) {
+        table.at(DC_row, point) = 0.0;
+        table.at(AC_row, point) = 0.0;
+    }
+
+    const double L = p.Line_voltage;
+    const double S = p.Secondary_voltage;
+    const double P = p.Peak_secondary();
+    const double R = p.Regulator_voltage;
+    const double W = p.Ripple_voltage;
+
+    table.at(AC_row, 1) = L;
+    table.at(AC_row, 4) = L;
+    if (Fault_code >= 2) {
+        table.at(AC_row, 5) = L;
+        table.at(AC_row, 6) = L;
+    }
+    if (Fault_code >= 3) {
+        table.at(AC_row, 7) = L;
+        table.at(AC_row, 24) = L;
+    }
+    if (Fault_code <= 4)
+        return;
+
+    // S1 is grounded; only S2 and the diode's anode carry the secondary.
+    table.at(AC_row, 9) = S;
+    table.at(AC_row, 11) = S;
+
+    Node_signal filter{P - 0.7, W, 4};
+    Node_signal output{R, 0.0, 1};
+
+    switch (Fault_code) {
+    case 5: {
+        // Bare half-wave pulses: the regulator only holds during each pulse.
+        filter = {(P - 0.7) / 3, (S - 0.7) / 2, 3};
+        const bool regulates = P - 0.7 >= R;
+        output = {regulates ? R * 0.5 : 0.0, regulates ? R * 0.5 : 0.0, 7};
+        break;
+    }
+    case 6:
+        output = filter; // shorted input to output
+        break;
+    case 7:
+        output = {0.0, 0.0, 1};
+        break;
+    case 8: // the only diode is open: nothing reaches the filter
+        filter = {0.0, 0.0, 1};
+        output = {0.0, 0.0, 1};
+        break;
+    }
+
+    Write_node(table, {15, 18, 19, 22}, filter);
+    Write_node(table, {20}, output);
+}
+
+} // namespace velmora

@@ -76,6 +76,8 @@ enum class Screen { Workbench, Certificate, Splash, Menu };
     X(RadioGroup1, Workbench) X(Right_Answer_arrow_pointer_picture, Workbench)                     \
     X(Replace_part_button, Workbench) X(Quit_button_one, Workbench)                                \
     X(Screen_total_cover_for_next_selection, Workbench)                                            \
+    /* the meter drift timer: enabled means running */                                             \
+    X(Timer1, Workbench)                                                                           \
     /* menu */                                                                                     \
     X(Menu_picture_panel, Menu) X(Picture_at_bottom, Menu) X(Overlay_picture_of_bridge, Menu)      \
     X(Full_wave_overlay, Menu) X(Blue_spot, Menu) X(red_spot_image, Menu)                          \

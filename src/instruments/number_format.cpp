@@ -1,1 +1,79 @@
-// (in progress)
+#include "instruments/number_format.h"
+
+#include <cmath>
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace velmora {
+
+std::string General_format(double value, int precision, char decimal_separator)
+{
+    if (value == 0.0 || !std::isfinite(value))
+        return "0";
+
+    // Scientific to_chars rounds correctly to `precision` significant digits
+    // (d.dddde±x) and, unlike printf, ignores the C locale's decimal point.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, precision - 1);
+    std::string s(buffer, result.ptr);
+
+    const bool negative = s[0] == '-';
+    if (negative)
+        s.erase(0, 1);
+    const auto e_pos = s.find('e');
+    const int exponent10 = std::atoi(s.c_str() + e_pos + 1); // value = d.ddd x 10^exponent10
+    std::string digits;
+    for (std::size_t i = 0; i < e_pos; ++i)
+        if (s[i] != '.')
+            digits += s[i];
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    const int k = exponent10 + 1; // value = 0.d1d2d3... x 10^k
+    std::string out = negative ? "-" : "";
+    if (k >= -3 && k <= precision) {
+        if (k > 0) {
+            if (static_cast<int>(digits.size()) <= k) {
+                out += digits + std::string(k - digits.size(), '0');
+            } else {
+                out += digits.substr(0, k);
+                out += decimal_separator;
+                out += digits.substr(k);
+            }
+        } else {
+            out += '0';
+            out += decimal_separator;
+            out += std::string(-k, '0');
+            out += digits;
+        }
+    } else {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += decimal_separator;
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(k - 1);
+    }
+    return out;
+}
+
+double Parse_general(const std::string& text, char decimal_separator)
+{
+    std::string s = text;
+    for (char& c : s) {
+        if (c == decimal_separator)
+            c = '.';
+        else if (c == 'E')
+            c = 'e';
+    }
+    double value = 0.0;
+    const char* first = s.c_str();
+    if (*first == '+')
+        ++first;
+    std::from_chars(first, s.c_str() + s.size(), value);
+    return value;
+}
+
+} // namespace velmora

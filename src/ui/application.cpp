@@ -1,0 +1,85 @@
+#include "ui/application.h"
+
+#include "ui/builders.h"
+#include "ui/scope_plot.h"
+
+#include <QApplication>
+#include <QLocale>
+
+namespace velmora::ui {
+
+Application::Application(Random_source& random, QSize windowed) : windowed_(windowed)
+{
+    Load_fonts();
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+
+    // The screens exist before any logic runs, in the order the program has
+    // always created them; the workbench is the main window.
+    workbench_ = std::make_unique<Workbench_screen>();
+    certificate_ = std::make_unique<Certificate_screen>();
+    splash_ = std::make_unique<Splash_screen>();
+    menu_ = std::make_unique<Menu_screen>();
+    for (QWidget* w : {static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
+                       static_cast<QWidget*>(menu_.get())})
+        w->setWindowFlag(Qt::FramelessWindowHint, windowed_.isEmpty());
+
+    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
+                                        workbench_->drift_timer());
+    panel_->on_show_screen = [this](Screen s) { show_screen(s); };
+    trainer_ = std::make_unique<Trainer>(*panel_, *workbench_->scope(), random);
+    trainer_->Decimal_separator = QLocale::system().decimalPoint().at(0).toLatin1();
+    if (trainer_->Decimal_separator == 0)
+        trainer_->Decimal_separator = '.';
+
+    workbench_->connect_to(*trainer_);
+    certificate_->connect_to(*trainer_);
+    splash_->connect_to(*trainer_);
+    menu_->connect_to(*trainer_);
+
+    trainer_->FormCreate();
+    trainer_->Certificate_FormCreate();
+    trainer_->Menu_FormCreate();
+
+    // The certificate keeps the workbench's scale and place on screen.
+    QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
+}
+
+Application::~Application() = default;
+
+void Application::start()
+{
+    show_screen(Screen::Workbench);
+    show_screen(Screen::Splash);
+    workbench_->on_task_timer()->start();
+    menu_->animation_timer()->start();
+    panel_->bring_to_front(Screen::Splash);
+}
+
+void Application::place_certificate()
+{
+    certificate_->set_fixed_scale(workbench_->scale());
+    const QPoint origin = workbench_->mapToGlobal(QPoint(0, 0));
+    certificate_->move(origin + workbench_->design_to_window(QPointF(167, 12)));
+}
+
+void Application::show_screen(Screen s)
+{
+    if (s == Screen::Certificate) {
+        place_certificate();
+        certificate_->show();
+        return;
+    }
+    Design_stage* screen = panel_->screen(s);
+    if (screen->isVisible())
+        return;
+    if (windowed_.isEmpty()) {
+        screen->showMaximized();
+    } else {
+        screen->resize(windowed_);
+        screen->move(0, 0);
+        screen->show();
+    }
+}
+
+} // namespace velmora::ui

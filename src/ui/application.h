@@ -1,0 +1,43 @@
+#pragma once
+#include "exercise/random_source.h"
+#include "exercise/trainer.h"
+#include "ui/certificate_screen.h"
+#include "ui/menu_screens.h"
+#include "ui/qt_panel.h"
+#include "ui/workbench_screen.h"
+
+#include <memory>
+
+namespace velmora::ui {
+
+// The running program: its four screens, created once in their order, the
+// logic they forward to, and the window placement.
+class Application {
+public:
+    // `windowed`: show the screens as plain windows of the given size instead
+    // of maximized (screen tests, screenshots).
+    Application(Random_source& random, QSize windowed = {});
+    ~Application();
+
+    void start();
+
+    Workbench_screen& workbench() { return *workbench_; }
+    Certificate_screen& certificate() { return *certificate_; }
+    Splash_screen& splash() { return *splash_; }
+    Menu_screen& menu() { return *menu_; }
+    Trainer& trainer() { return *trainer_; }
+    Qt_panel& panel() { return *panel_; }
+
+private:
+    void show_screen(Screen s);
+    void place_certificate();
+    QSize windowed_;
+    std::unique_ptr<Workbench_screen> workbench_;
+    std::unique_ptr<Certificate_screen> certificate_;
+    std::unique_ptr<Splash_screen> splash_;
+    std::unique_ptr<Menu_screen> menu_;
+    std::unique_ptr<Qt_panel> panel_;
+    std::unique_ptr<Trainer> trainer_;
+};
+
+} // namespace velmora::ui

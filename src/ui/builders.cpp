@@ -1,0 +1,91 @@
+#include "ui/builders.h"
+
+#include <QFontDatabase>
+
+namespace velmora::ui {
+
+void Load_fonts()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+}
+
+QFont Ui_font(int pixel_size, bool bold, bool underline)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixel_size);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    f.setHintingPreference(QFont::PreferNoHinting); // the same shapes at every scale
+    return f;
+}
+
+void Set_colours(QWidget* w, QColor foreground, QColor background)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, foreground);
+    pal.setColor(QPalette::Text, foreground);
+    pal.setColor(QPalette::ButtonText, foreground);
+    if (background.isValid()) {
+        pal.setColor(QPalette::Window, background);
+        pal.setColor(QPalette::Base, background);
+        w->setAutoFillBackground(true);
+    } else {
+        w->setAutoFillBackground(false);
+        pal.setColor(QPalette::Base, Qt::transparent);
+    }
+    w->setPalette(pal);
+}
+
+Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const QString& art)
+{
+    auto* p = new Picture(parent, name, art);
+    p->setGeometry(place);
+    return p;
+}
+
+Picture* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint)
+{
+    auto* p = Make_picture(parent, name, place, {});
+    if (!hint.isEmpty()) {
+        p->setToolTip(hint);
+        p->setAccessibleName(hint);
+        p->setCursor(Qt::PointingHandCursor);
+    }
+    return p;
+}
+
+QLabel* Make_label(QWidget* parent, const QString& name, QRect place, const QString& text, const QFont& font,
+                   QColor foreground, QColor background, Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(place);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setAccessibleName(text);
+    Set_colours(l, foreground, background);
+    return l;
+}
+
+QPushButton* Make_button(QWidget* parent, const QString& name, QRect place, const QString& caption, const QFont& font)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    b->setFont(font);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return b;
+}
+
+QWidget* Make_panel(QWidget* parent, const QString& name, QRect place, QColor background)
+{
+    auto* w = new QWidget(parent);
+    w->setObjectName(name);
+    w->setGeometry(place);
+    Set_colours(w, Qt::black, background);
+    return w;
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,203 @@
+#include "ui/certificate_screen.h"
+
+#include "exercise/certificate_texts.h"
+#include "ui/builders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace velmora::ui {
+
+QString Long_time_format_without_zone(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    // Drop the zone field (t, tt, ttt, tttt) and any space or brackets around it.
+    format.remove(QRegularExpression(QStringLiteral("\\s*\\(?\\bt+\\b\\)?")));
+    return format.trimmed();
+}
+
+namespace {
+bool Render_on(QPrinter& printer, QWidget& client, double on_screen_scale)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // Paper size equals screen size: printer dots per screen pixel, times the
+    // scale the certificate is shown at. Painting the widgets (not a
+    // screenshot) keeps every line and letter sharp on paper.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screen_dpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    const double factor = printer.resolution() / screen_dpi * on_screen_scale;
+    painter.scale(factor, factor);
+    client.render(&painter, QPoint(0, 0), QRegion(0, 0, 408, 408), QWidget::DrawChildren);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+} // namespace
+
+Print_result Print_certificate(QWidget& client, double on_screen_scale, const QDateTime& now)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Velmora certificate"));
+        printer.setFullPage(false);
+        if (Render_on(printer, client, on_screen_scale))
+            return {Print_outcome::Printed, {}, {}};
+    }
+
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = QDir(folder).filePath(
+        QStringLiteral("Velmora certificate %1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))));
+    const QString reason = info.isNull() ? QStringLiteral("No printer is available.") : QStringLiteral("The printer did not take the job.");
+    if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isDir()) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(file);
+        pdf.setDocName(QStringLiteral("Velmora certificate"));
+        if (Render_on(pdf, client, on_screen_scale) && QFileInfo(file).size() > 0)
+            return {Print_outcome::Saved_as_file, file,
+                    reason + QStringLiteral(" Your certificate was saved as a PDF file:\n\n") + QDir::toNativeSeparators(file)};
+    }
+    return {Print_outcome::Failed, {},
+            reason + QStringLiteral(" The certificate could not be saved either, because the folder\n\n") +
+                QDir::toNativeSeparators(folder.isEmpty() ? QStringLiteral("(no documents folder)") : folder) +
+                QStringLiteral("\n\ncannot be written. Try again, or leave without printing.")};
+}
+
+namespace {
+QString Name(Control c)
+{
+    const auto n = Control_name(c);
+    return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
+}
+
+// What a name box takes: printable characters only, at most the limit, and
+// never half of a character that needs two code units.
+QString Clean_name(const QString& typed)
+{
+    QString clean;
+    for (const QChar c : typed)
+        if (c.category() != QChar::Other_Control && c != QChar::LineSeparator && c != QChar::ParagraphSeparator)
+            clean += c;
+    clean.truncate(static_cast<qsizetype>(Name_length_limit));
+    if (!clean.isEmpty() && clean.back().isHighSurrogate())
+        clean.chop(1);
+    return clean;
+}
+} // namespace
+
+Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::white)
+{
+    setObjectName(QStringLiteral("TForm5"));
+    setWindowTitle(QStringLiteral("Certificate Printing"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QWidget* root = design_root();
+    root->setFont(Ui_font(13, true));
+
+    Make_picture(root, QStringLiteral("Image1"), {13, 8, 389, 394}, QStringLiteral("certificate_background"));
+    Make_picture(root, QStringLiteral("Image2"), {52, 108, 301, 37}, QStringLiteral("certificate_title"));
+    Make_picture(root, QStringLiteral("Image3"), {317, 284, 61, 114}, QStringLiteral("certificate_rosette"));
+
+    const QFont label_font = Ui_font(11, true);
+    Make_label(root, QStringLiteral("Label_fixed_heading"), {32, 212, 280, 14}, QStringLiteral("Velmora Troubleshooting Exercise:"),
+               label_font, Qt::black);
+    const struct {
+        Control control;
+        QPoint place;
+    } labels[] = {{Control::Label_Instrument_and_PS_Type, {33, 232}}, {Control::Label_Score_for_exercise, {32, 252}},
+                  {Control::Label_time_on_task, {32, 272}},           {Control::Label_Date, {32, 292}},
+                  {Control::Label_Time_of_day_completed, {32, 312}}};
+    for (const auto& l : labels)
+        Make_label(root, Name(l.control), QRect(l.place, QSize(330, 14)), {}, label_font, Qt::black);
+
+    auto* name = new QLineEdit(root);
+    name->setObjectName(Name(Control::User_name_edit_box));
+    name->setGeometry(28, 152, 337, 24);
+    name->setFont(Ui_font(13, true));
+    name->setMaxLength(static_cast<int>(Name_length_limit));
+    name->setAccessibleName(QStringLiteral("Your name"));
+    Set_colours(name, Qt::black, Qt::white);
+    connect(name, &QLineEdit::textEdited, name, [name](const QString& typed) {
+        const QString clean = Clean_name(typed);
+        if (clean != typed) {
+            const int cursor = std::min(name->cursorPosition(), static_cast<int>(clean.size()));
+            name->setText(clean);
+            name->setCursorPosition(cursor);
+        }
+    });
+
+    Make_label(root, Name(Control::Memo_Please_type_your_name), {32, 184, 353, 21},
+               QStringLiteral("Please type your name in the area above. Then click OK."), Ui_font(11, true), Qt::black,
+               Qt::white);
+    auto* ok = new Glyph_button(root, Name(Control::OK_to_print_certificate), QStringLiteral("glyph_ok"), false,
+                                QStringLiteral("OK"));
+    ok->setGeometry(318, 206, 53, 29);
+    ok->setFont(Ui_font(11));
+    ok->setAccessibleName(QStringLiteral("OK"));
+    auto* quit = Make_button(root, Name(Control::Quit_without_printing), {158, 352, 105, 24},
+                             QStringLiteral("Quit without printing"), Ui_font(11));
+    Q_UNUSED(quit);
+    resize(408, 408);
+    embed_design();
+}
+
+void Certificate_screen::connect_to(Trainer& trainer)
+{
+    trainer_ = &trainer;
+    QWidget* root = design_root();
+    connect(root->findChild<QAbstractButton*>(Name(Control::OK_to_print_certificate)), &QAbstractButton::clicked, this,
+            [this, &trainer] {
+                if (trainer.OK_to_print_certificateClick())
+                    print(trainer);
+            });
+    connect(root->findChild<QAbstractButton*>(Name(Control::Quit_without_printing)), &QAbstractButton::clicked, this,
+            [&trainer] { trainer.Quit_without_printingClick(); });
+    auto* name = root->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
+    connect(name, &QLineEdit::returnPressed, this, [this, &trainer] {
+        if (trainer.OK_to_print_certificateClick())
+            print(trainer);
+    });
+}
+
+void Certificate_screen::print(Trainer& trainer)
+{
+    auto* name = design_root()->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
+    // Unframed, the name reads as printed on the certificate.
+    Set_colours(name, Qt::black, QColor());
+    const Print_result result = Print_certificate(*design_root(), scale(), QDateTime::currentDateTime());
+    Set_colours(name, Qt::black, Qt::white);
+    trainer.Certificate_printed(result.outcome);
+    if (!result.message.isEmpty()) {
+        auto* box = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
+                                    QStringLiteral("Certificate Printing"), result.message, QMessageBox::Ok,
+                                    result.outcome == Print_outcome::Failed ? static_cast<QWidget*>(this) : parentWidget());
+        box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
+                                                                   : QStringLiteral("Certificate_saved_message"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+        box->raise();
+    }
+}
+
+void Certificate_screen::showEvent(QShowEvent* e)
+{
+    Design_stage::showEvent(e);
+    if (!trainer_ || e->spontaneous())
+        return;
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    trainer_->Certificate_FormShow(locale.toString(now.date(), QLocale::ShortFormat).toStdString(),
+                                   locale.toString(now.time(), Long_time_format_without_zone(locale)).toStdString());
+}
+
+} // namespace velmora::ui

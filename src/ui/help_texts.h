@@ -1,0 +1,9 @@
+#pragma once
+#include <QString>
+
+namespace velmora::ui {
+
+QString General_information_text();
+QString Operating_instructions_text();
+
+} // namespace velmora::ui

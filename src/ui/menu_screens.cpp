@@ -1,0 +1,164 @@
+#include "ui/menu_screens.h"
+
+#include "exercise/menu_logic.h"
+#include "exercise/trainer.h"
+#include "ui/builders.h"
+#include "ui/help_texts.h"
+
+#include <QPlainTextEdit>
+
+namespace velmora::ui {
+
+Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
+{
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    QWidget* root = design_root();
+    Make_picture(root, QStringLiteral("Splash_page_heading_picture"), {92, 2, 463, 72}, QStringLiteral("splash_heading"));
+    Make_picture(root, QStringLiteral("Image1"), {-8, 66, 493, 278}, QStringLiteral("splash_bench"));
+    Make_picture(root, QStringLiteral("Image3"), {95, 384, 76, 48}, QStringLiteral("splash_logo"));
+    Make_picture(root, QStringLiteral("Image2"), {8, 428, 245, 17}, QStringLiteral("splash_small_print"));
+    auto* topics = Make_label(root, QStringLiteral("Memo1"), {492, 117, 145, 184},
+                              QStringLiteral("TOPICS:\n\n(1) Troubleshooting DC Power\nSupply Circuits using:\n"
+                                             "Voltmeters and Ohmmeters\n\n(2) Troubleshooting DC Power\n"
+                                             "Supply Circuits using:\nOscilloscopes and Ohmmeters\n\n"
+                                             "(3) Measurements on \nfunctional DC Power Supply \nCircuits "),
+                              Ui_font(11), Navy, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    topics->setEnabled(false);
+    // A disabled memo keeps its navy lettering.
+    QPalette pal = topics->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, Navy);
+    topics->setPalette(pal);
+    auto* agree = Make_button(root, QStringLiteral("Agree_Button"), {481, 397, 102, 26}, QStringLiteral("CONTINUE"), Ui_font(11));
+    Set_colours(agree, Navy);
+    agree->setDefault(true);
+    embed_design();
+}
+
+void Splash_screen::connect_to(Trainer& trainer)
+{
+    connect(design_root()->findChild<QPushButton*>(QStringLiteral("Agree_Button")), &QPushButton::clicked, this,
+            [&trainer] { trainer.Agree_ButtonClick(); });
+}
+
+Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("TForm6"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    QWidget* root = design_root();
+    root->setFont(Ui_font(13, true));
+
+    const QString title = QStringLiteral("Velmora  !");
+    Make_label(root, QStringLiteral("Main_heading_one"), {74, 11, 421, 37}, title, Ui_font(32, true), Gray);
+    Make_label(root, QStringLiteral("Main_heading_two"), {72, 9, 421, 37}, title, Ui_font(32, true), Qt::white);
+    Make_label(root, QStringLiteral("Main_heading_three"), {73, 10, 421, 37}, title, Ui_font(32, true), Qt::black);
+    Make_picture(root, QStringLiteral("logo1"), {6, 5, 72, 48}, QStringLiteral("menu_logo"));
+    Make_picture(root, QStringLiteral("Image5"), {199, 6, 36, 38}, QStringLiteral("menu_small_mark"));
+
+    const struct {
+        const char* name;
+        QRect place;
+    } bevels[] = {{"Bevel1", {8, 56, 261, 109}}, {"Bevel2", {276, 56, 273, 109}}, {"Bevel3", {8, 172, 261, 108}},
+                  {"Bevel4", {277, 172, 273, 108}}};
+    for (const auto& b : bevels)
+        (new Bevel(root, QString::fromLatin1(b.name), true))->setGeometry(b.place);
+    (new Bevel(root, QStringLiteral("Bevel5"), false))->setGeometry(556, 56, 78, 177);
+
+    Make_picture(root, QStringLiteral("Image2"), {44, 60, 197, 17}, QStringLiteral("title_voltmeter_troubleshooting"));
+    Make_picture(root, QStringLiteral("Image1"), {299, 60, 233, 17}, QStringLiteral("title_scope_troubleshooting"));
+    Make_picture(root, QStringLiteral("Image3"), {12, 174, 254, 17}, QStringLiteral("title_voltmeter_practice"));
+    Make_picture(root, QStringLiteral("Image4"), {278, 175, 273, 16}, QStringLiteral("title_scope_practice"));
+
+    const QPoint places[] = {{40, 78},   {40, 106},  {40, 134},  {308, 78},  {308, 106}, {308, 134},
+                             {40, 194},  {40, 222},  {40, 250},  {308, 194}, {308, 222}, {308, 250}};
+    const char* captions[] = {"Half-wave DC power supply", "Full-wave DC power supply", "Bridge type DC power supply"};
+    int i = 0;
+    for (const auto& b : Exercise_buttons()) {
+        auto* button = Make_button(root, QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())),
+                                   QRect(places[i], QSize(201, 25)), QString::fromLatin1(captions[i % 3]), Ui_font(11));
+        button->setAccessibleName(QString::fromLatin1(b.heading.data(), static_cast<qsizetype>(b.heading.size())));
+        ++i;
+    }
+
+    const struct {
+        const char* name;
+        QPoint place;
+        const char* art;
+        const char* words;
+    } glyphs[] = {{"Quit_Return_to_Windows", {559, 65}, "glyph_exit", "Exit Program"},
+                  {"BitBtn1", {559, 123}, "glyph_information", "Information"},
+                  {"BitBtn3", {559, 179}, "glyph_instructions", "Instructions"}};
+    for (const auto& g : glyphs) {
+        auto* b = new Glyph_button(root, QString::fromLatin1(g.name), QString::fromLatin1(g.art), false);
+        b->setGeometry(QRect(g.place, QSize(72, 45)));
+        b->setAccessibleName(QString::fromLatin1(g.words));
+        b->setToolTip(QString::fromLatin1(g.words));
+    }
+
+    auto* bottom = Make_panel(root, QStringLiteral("Menu_picture_panel"), {-1, 282, 620, 310}, Silver);
+    Make_picture(bottom, QStringLiteral("Picture_at_bottom"), {0, 12, 384, 233}, {});
+    Make_picture(bottom, QStringLiteral("Overlay_picture_of_bridge"), {198, 34, 113, 151}, {});
+    Make_picture(bottom, QStringLiteral("Full_wave_overlay"), {185, 27, 129, 140}, {});
+    Make_picture(bottom, QStringLiteral("Part_one"), {394, 7, 211, 213}, QStringLiteral("menu_ohmmeter_part"));
+    Make_picture(bottom, QStringLiteral("wires"), {380, 35, 73, 169}, QStringLiteral("menu_wires"));
+    Make_picture(bottom, QStringLiteral("Image7"), {400, 184, 73, 113}, QStringLiteral("menu_terminal_block"));
+    Make_picture(bottom, QStringLiteral("Blue_spot"), {555, 118, 15, 14}, QStringLiteral("blue_spot"));
+    Make_picture(bottom, QStringLiteral("red_spot_image"), {555, 118, 11, 12}, QStringLiteral("red_spot"));
+
+    auto* panel = Make_panel(root, QStringLiteral("Panel_for_memo"), {39, 61, 596, 353}, Silver);
+    (new Bevel(panel, QStringLiteral("Bevel6"), true))->setGeometry(7, 6, 582, 340);
+    (new Bevel(panel, QStringLiteral("Bevel7"), false))->setGeometry(152, 14, 278, 22);
+    (new Bevel(panel, QStringLiteral("Bevel9"), true))->setGeometry(157, 18, 21, 13);
+    (new Bevel(panel, QStringLiteral("Bevel10"), true))->setGeometry(402, 18, 21, 13);
+    (new Bevel(panel, QStringLiteral("Bevel11"), false))->setGeometry(60, 303, 471, 36);
+    Make_label(panel, QStringLiteral("Memo_heading_label"), {189, 17, 203, 19}, QStringLiteral("Program Operating Instructions"),
+               Ui_font(13, true), Qt::black, QColor(), Qt::AlignCenter);
+    auto* close = new Glyph_button(panel, QStringLiteral("BitBtn2"), QStringLiteral("glyph_close"), false, QStringLiteral("&Close"));
+    close->setGeometry(247, 309, 97, 25);
+    close->setFont(Ui_font(13, true));
+    close->setAccessibleName(QStringLiteral("Close"));
+    panel->hide();
+
+    const auto make_memo = [&](const QString& name, const QString& text, QColor background) {
+        auto* memo = new QPlainTextEdit(text, root);
+        memo->setObjectName(name);
+        memo->setReadOnly(true);
+        memo->setGeometry(75, 103, 520, 257);
+        memo->setFont(Ui_font(13));
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        Set_colours(memo, Qt::black, background);
+        memo->setAccessibleName(name == QStringLiteral("Memo1") ? QStringLiteral("General Program Information")
+                                                               : QStringLiteral("Program Operating Instructions"));
+        memo->hide();
+    };
+    make_memo(QStringLiteral("Memo1"), General_information_text(), Aqua);
+    make_memo(QStringLiteral("Memo2"), Operating_instructions_text(), QColor(0, 128, 128));
+    auto* memo2 = root->findChild<QPlainTextEdit*>(QStringLiteral("Memo2"));
+    Set_colours(memo2, Qt::white, QColor(0, 128, 128));
+
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(2000);
+    embed_design();
+}
+
+void Menu_screen::connect_to(Trainer& trainer)
+{
+    QWidget* root = design_root();
+    for (const auto& b : Exercise_buttons()) {
+        auto* button = root->findChild<QPushButton*>(QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())));
+        connect(button, &QPushButton::clicked, this, [&trainer, &b] { trainer.Start_exercise(b); });
+    }
+    connect(root->findChild<QAbstractButton*>(QStringLiteral("Quit_Return_to_Windows")), &QAbstractButton::clicked, this,
+            [&trainer] { trainer.Quit_The_Program(); });
+    connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this,
+            [&trainer] { trainer.Show_info_panel(true); });
+    connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn3")), &QAbstractButton::clicked, this,
+            [&trainer] { trainer.Show_info_panel(false); });
+    connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
+            [&trainer] { trainer.BitBtn2Click(); });
+    connect(timer_, &QTimer::timeout, this, [&trainer] { trainer.Menu_Timer1Timer(); });
+}
+
+} // namespace velmora::ui

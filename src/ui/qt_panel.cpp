@@ -1,0 +1,260 @@
+#include "ui/qt_panel.h"
+
+#include "ui/design_stage.h"
+#include "ui/widgets.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <stdexcept>
+
+namespace velmora::ui {
+
+namespace {
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void Set_accessible_text(QWidget* w, const QString& text)
+{
+    w->setAccessibleName(text);
+}
+} // namespace
+
+Qt_panel::Qt_panel(std::array<Design_stage*, 4> screens, QTimer* drift_timer)
+    : screens_(screens), drift_timer_(drift_timer)
+{
+    for (int i = 0; i < Control_count; ++i) {
+        const auto c = static_cast<Control>(i);
+        colours_[static_cast<std::size_t>(i)] = Colour::Black;
+        if (c == Control::Timer1)
+            continue;
+        const QString name = QString::fromLatin1(Control_name(c).data(), static_cast<qsizetype>(Control_name(c).size()));
+        QWidget* w = screen(Control_screen(c))->design_root()->findChild<QWidget*>(name);
+        if (!w)
+            throw std::logic_error("screen has no control named " + name.toStdString());
+        widgets_[static_cast<std::size_t>(i)] = w;
+    }
+    for (Control c : {Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
+                      Control::User_Score_line_four, Control::User_Score_line_five})
+        colours_[static_cast<std::size_t>(c)] = Colour::Blue;
+}
+
+QWidget* Qt_panel::widget(Control c) const
+{
+    return widgets_[static_cast<std::size_t>(c)];
+}
+
+void Qt_panel::show(Control c)
+{
+    if (c == Control::Timer1)
+        return drift_timer_->start();
+    widget(c)->show();
+}
+
+void Qt_panel::hide(Control c)
+{
+    if (c == Control::Timer1)
+        return drift_timer_->stop();
+    widget(c)->hide();
+}
+
+void Qt_panel::enable(Control c)
+{
+    if (c == Control::Timer1)
+        return drift_timer_->start();
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget(c)))
+        return tabs->tabBar()->setEnabled(true);
+    widget(c)->setEnabled(true);
+}
+
+void Qt_panel::disable(Control c)
+{
+    if (c == Control::Timer1)
+        return drift_timer_->stop();
+    // A locked notebook keeps its page readable; only its tabs stop turning.
+    if (auto* tabs = qobject_cast<QTabWidget*>(widget(c)))
+        return tabs->tabBar()->setEnabled(false);
+    widget(c)->setEnabled(false);
+}
+
+void Qt_panel::move(Control c, int left, int top)
+{
+    widget(c)->move(left, top);
+}
+
+void Qt_panel::set_text(Control c, const std::string& text)
+{
+    QWidget* w = widget(c);
+    const QString t = Q(text);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(t);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(t);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        memo->setPlainText(t);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(t);
+    else
+        w->setWindowTitle(t);
+    if (!qobject_cast<QLineEdit*>(w))
+        Set_accessible_text(w, t);
+}
+
+void Qt_panel::set_hint(Control c, const std::string& hint)
+{
+    widget(c)->setToolTip(Q(hint));
+    Set_accessible_text(widget(c), Q(hint));
+}
+
+void Qt_panel::set_font_colour(Control c, Colour colour)
+{
+    QWidget* w = widget(c);
+    QPalette pal = w->palette();
+    const QColor q = To_qcolor(colour);
+    pal.setColor(QPalette::WindowText, q);
+    pal.setColor(QPalette::Text, q);
+    pal.setColor(QPalette::ButtonText, q);
+    w->setPalette(pal);
+    colours_[static_cast<std::size_t>(c)] = colour;
+}
+
+void Qt_panel::select_item(Control group, int index)
+{
+    if (auto* g = qobject_cast<Radio_group*>(widget(group)))
+        g->set_selected(index);
+}
+
+void Qt_panel::turn_notebook_to(const std::string& page_caption)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(widget(Control::TabbedNotebook1));
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i) == Q(page_caption))
+            tabs->setCurrentIndex(i);
+}
+
+void Qt_panel::copy_picture(Control from, Control to)
+{
+    auto* source = qobject_cast<Picture*>(widget(from));
+    auto* target = qobject_cast<Picture*>(widget(to));
+    if (source && target)
+        target->copy_from(*source);
+}
+
+void Qt_panel::set_focus(Control c)
+{
+    widget(c)->setFocus(Qt::OtherFocusReason);
+}
+
+void Qt_panel::set_framed(Control c, bool framed)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(c)))
+        edit->setFrame(framed);
+}
+
+Point Qt_panel::position(Control c) const
+{
+    const QPoint p = widget(c)->pos();
+    return {p.x(), p.y()};
+}
+
+std::string Qt_panel::text(Control c) const
+{
+    const QWidget* w = widget(c);
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().toStdString();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text().toStdString();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return memo->toPlainText().toStdString();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text().toStdString();
+    return w->windowTitle().toStdString();
+}
+
+bool Qt_panel::is_visible(Control c) const
+{
+    if (c == Control::Timer1)
+        return drift_timer_->isActive();
+    // A control's own visibility, whether or not its screen is up.
+    return !widget(c)->isHidden();
+}
+
+bool Qt_panel::is_enabled(Control c) const
+{
+    if (c == Control::Timer1)
+        return drift_timer_->isActive();
+    if (auto* tabs = qobject_cast<const QTabWidget*>(widget(c)))
+        return tabs->tabBar()->isEnabled();
+    return widget(c)->isEnabled();
+}
+
+int Qt_panel::selected_item(Control group) const
+{
+    if (auto* g = qobject_cast<const Radio_group*>(widget(group)))
+        return g->selected();
+    return -1;
+}
+
+Colour Qt_panel::font_colour(Control c) const
+{
+    return colours_[static_cast<std::size_t>(c)];
+}
+
+void Qt_panel::show_screen(Screen s)
+{
+    if (on_show_screen)
+        on_show_screen(s);
+    else
+        screen(s)->show();
+}
+
+void Qt_panel::hide_screen(Screen s)
+{
+    screen(s)->hide();
+}
+
+void Qt_panel::bring_to_front(Screen s)
+{
+    screen(s)->raise();
+    screen(s)->activateWindow();
+}
+
+void Qt_panel::set_screen_enabled(Screen s, bool enabled)
+{
+    screen(s)->setEnabled(enabled);
+}
+
+bool Qt_panel::is_screen_enabled(Screen s) const
+{
+    return screen(s)->isEnabled();
+}
+
+Answer Qt_panel::confirm(const std::string& title, const std::string& message)
+{
+    QMessageBox box(QMessageBox::Question, Q(title), Q(message), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    screen(Screen::Workbench));
+    box.setObjectName(QStringLiteral("Confirm_quit_dialog"));
+    box.setDefaultButton(QMessageBox::Yes);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+void Qt_panel::close_program()
+{
+    screen(Screen::Workbench)->close();
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,121 @@
+#pragma once
+#include "exercise/controls.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QPen>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace velmora::ui {
+
+QColor To_qcolor(Colour c);
+
+// A picture drawn from SVG artwork at the size it is shown, so it stays sharp
+// at any scale. Stretched pictures fill their rectangle; a copied picture
+// keeps its source's own size from the top left, as copied pictures do.
+// A picture without artwork draws nothing but still takes clicks: that is
+// what the invisible covers are.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    Picture(QWidget* parent, const QString& object_name, const QString& art = {});
+    void set_art(const QString& art, bool stretched = true);
+    const QString& art() const { return art_; }
+    // Decorations that lie over hotspots let clicks pass through.
+    void pass_clicks_through();
+    void copy_from(const Picture& other);
+
+signals:
+    void clicked();
+    void double_clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QString art_;
+    bool stretched_ = true;
+};
+
+// An outline or filled rectangle (the scope screen's frames) or, with no pen
+// and no brush, an invisible click-catching shape.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QString& object_name, QColor pen, int pen_width, QColor fill);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    // A shown shape swallows every click on what lies beneath it.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QColor pen_;
+    int pen_width_;
+    QColor fill_;
+};
+
+// A raised or lowered decorative frame.
+class Bevel : public QFrame {
+    Q_OBJECT
+public:
+    Bevel(QWidget* parent, const QString& object_name, bool raised);
+};
+
+// A push button whose face is an SVG glyph, drawn at whatever size it has.
+class Glyph_button : public QAbstractButton {
+    Q_OBJECT
+public:
+    Glyph_button(QWidget* parent, const QString& object_name, const QString& art, bool flat,
+                 const QString& caption = {});
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override { hovered_ = true; update(); }
+    void leaveEvent(QEvent*) override { hovered_ = false; update(); }
+
+private:
+    QString art_;
+    bool flat_;
+    bool hovered_ = false;
+};
+
+// A group of radio items laid out at fixed places; `item_chosen` fires when
+// the user changes the selection (mouse or keyboard), never when the program
+// sets it.
+class Radio_group : public QFrame {
+    Q_OBJECT
+public:
+    struct Item {
+        QString text;
+        QRect place; // relative to the group
+    };
+    Radio_group(QWidget* parent, const QString& object_name, const QString& caption, const std::vector<Item>& items);
+    int selected() const;
+    void set_selected(int index);
+    QAbstractButton* item(int index) const;
+    int count() const;
+
+signals:
+    void item_chosen();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    QButtonGroup* group_;
+};
+
+} // namespace velmora::ui

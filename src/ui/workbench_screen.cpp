@@ -1,0 +1,400 @@
+#include "ui/workbench_screen.h"
+
+#include "exercise/trainer.h"
+#include "instruments/probe_lead.h"
+#include "instruments/test_points.h"
+#include "ui/builders.h"
+#include "ui/scope_plot.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QTabWidget>
+
+namespace velmora::ui {
+
+namespace {
+QString Name(Control c)
+{
+    const auto n = Control_name(c);
+    return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
+}
+
+struct Part_hotspot {
+    Control control;
+    QRect place;
+    const char* hint;
+};
+
+// Parts that can go on the ohmmeter, and the hotspots that only mark places.
+const Part_hotspot part_hotspots[] = {
+    {Control::primary_side_of_transformer, {113, 55, 34, 114}, "Double click to ohmmeter test primary. "},
+    {Control::secondary_side_of_transformer, {161, 56, 37, 115}, "Double click to ohmmeter test secondary."},
+    {Control::body_diode_1, {210, 83, 20, 27}, "Double click to ohmmeter test D1."},
+    {Control::body_of_diode_2, {232, 82, 18, 29}, "Double click to ohmmeter test D2."},
+    {Control::body_of_diode_3, {211, 137, 17, 27}, "Double click to ohmmeter test D3."},
+    {Control::body_of_diode_4, {233, 137, 15, 31}, "Double click to ohmmeter test D4."},
+    {Control::body_of_resistor, {336, 138, 18, 38}, "Double click to ohmmeter test R1."},
+    {Control::body_of_capacitor, {254, 66, 60, 108}, ""},
+    {Control::bottom_of_capacitor, {272, 173, 26, 35}, ""},
+    {Control::bottom_of_resistor, {335, 175, 22, 18}, ""},
+};
+} // namespace
+
+Workbench_screen::Workbench_screen()
+    : Design_stage(QSize(640, 480), Silver), drift_timer_(new QTimer(this)), on_task_timer_(new QTimer(this))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Velmora"));
+    QWidget* root = design_root();
+    root->setFont(Ui_font(13, true));
+
+    build_board(root);
+    build_instruments(root);
+    build_probe(root);
+    build_ohmmeter(root);
+
+    // Invisible covers: the ohmmeter's mask over board and instruments, and
+    // the cover after a grading over every picture of the window. Window
+    // controls built after them stay usable above them.
+    auto* mask = new Shape(root, Name(Control::mask_for_board_scope), QColor(), 0, QColor());
+    mask->setGeometry(0, -1, 663, 263);
+    mask->hide();
+    auto* cover = Make_picture(root, Name(Control::Screen_total_cover_for_next_selection), {14, -5, 625, 504}, {});
+    cover->hide();
+
+    // Window controls.
+    auto* meter_cover = Make_panel(root, Name(Control::Voltmeter_oscilloscope_cover_panel), {413, 24, 212, 90}, QColor(112, 116, 122));
+    Q_UNUSED(meter_cover);
+    auto* decoration = new QFrame(root);
+    decoration->setObjectName(Name(Control::Voltmeter_Panel_Decoration));
+    decoration->setGeometry(427, 35, 186, 70);
+    decoration->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    decoration->setLineWidth(3);
+    Set_colours(decoration, Qt::black, Aqua);
+    auto* display = Make_label(root, Name(Control::Voltmeter_Display), {452, 51, 132, 37}, {}, Ui_font(32, true),
+                               QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
+    display->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
+    scope_->setGeometry(418, 30, 201, 81);
+
+    auto* gain = new Radio_group(root, Name(Control::Scope_Vertical_Gain_Radiogroup), QStringLiteral("Vertical Gain"),
+                                 {{QStringLiteral(".2  V/Div"), {6, 14, 66, 13}},
+                                  {QStringLiteral("1   V/Div"), {6, 28, 66, 13}},
+                                  {QStringLiteral("5   V/Div"), {6, 42, 66, 13}},
+                                  {QStringLiteral("50 V/Div"), {6, 56, 66, 13}}});
+    gain->setGeometry(472, 115, 76, 73);
+    gain->setFont(Ui_font(9));
+    Set_colours(gain, Qt::black, Gray.lighter(135));
+    gain->setAccessibleName(QStringLiteral("Vertical Gain"));
+
+    auto* coupling = new Radio_group(root, Name(Control::Scope_AC_DC_Selection), {},
+                                     {{QStringLiteral("DC"), {6, 5, 44, 16}}, {QStringLiteral("AC"), {6, 23, 44, 16}}});
+    coupling->setGeometry(474, 192, 53, 44);
+    coupling->setFont(Ui_font(11));
+    Set_colours(coupling, Qt::black, Gray.lighter(135));
+    coupling->setAccessibleName(QStringLiteral("DC or AC"));
+
+    auto* storage = Make_label(root, Name(Control::Oscilloscope_Storage_Mode_Message), {420, 118, 46, 53},
+                               QStringLiteral("Storage\n  Mode\n Active"), Ui_font(11), QColor(255, 255, 0),
+                               Gray.lighter(135), Qt::AlignLeft | Qt::AlignTop);
+    storage->hide();
+    Make_label(root, Name(Control::Oscilloscope_Horz_memo), {416, 162, 55, 33}, QStringLiteral("Horizontal \n5 mS/Div."),
+               Ui_font(11), Qt::black, Gray.lighter(135), Qt::AlignLeft | Qt::AlignTop);
+
+    auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), {204, 294, 77, 25}, QStringLiteral("OFF"),
+                                   Ui_font(13, true), QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
+    ohm_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ohm_display->setLineWidth(2);
+
+    build_notebook(root);
+    build_answer(root);
+
+    drift_timer_->setObjectName(QStringLiteral("Timer1"));
+    drift_timer_->setInterval(2500);
+    on_task_timer_->setObjectName(QStringLiteral("Timer_for_on_task"));
+    on_task_timer_->setInterval(1000);
+    embed_design();
+}
+
+void Workbench_screen::build_board(QWidget* root)
+{
+    Make_picture(root, Name(Control::main_pc_board), {3, 50, 417, 166}, QStringLiteral("main_pc_board"));
+    Make_picture(root, QStringLiteral("Image7"), {-20, 145, 30, 25}, QStringLiteral("board_edge_cable"))->pass_clicks_through();
+    Make_picture(root, QStringLiteral("rest_of_main_pc_board"), {626, 44, 350, 229}, QStringLiteral("rest_of_main_pc_board"));
+    Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo"));
+    Make_picture(root, Name(Control::switch_on_position), {60, 98, 23, 54}, QStringLiteral("switch_on_position"))
+        ->pass_clicks_through();
+
+    struct Board_picture {
+        Control control;
+        QRect place;
+    };
+    const Board_picture hidden_pictures[] = {
+        {Control::bridge_overlay_picture, {201, 72, 59, 110}},
+        {Control::full_wave_overlay_picture, {188, 65, 82, 111}},
+        {Control::half_wave_overlay_picture, {179, 65, 99, 145}},
+        {Control::half_wave_empty_holes_overlay, {148, 77, 65, 118}},
+        {Control::full_wave_empty_holes_overlay, {161, 64, 88, 128}},
+        {Control::missing_transformer, {98, 51, 114, 162}},
+        {Control::missing_diode_d1, {212, 72, 17, 53}},
+        {Control::missing_diode_d2, {233, 72, 19, 51}},
+        {Control::missing_diode_d3, {212, 127, 18, 50}},
+        {Control::missing_diode_d4, {231, 126, 27, 59}},
+        {Control::missing_diode_d4_for_fullwave, {225, 124, 38, 59}},
+        {Control::missing_resistor, {333, 129, 25, 63}},
+    };
+    for (const auto& bp : hidden_pictures) {
+        auto* p = Make_picture(root, Name(bp.control), bp.place, Name(bp.control));
+        p->hide();
+        // Drawn over the board, but the hotspots beneath still take the clicks.
+        p->pass_clicks_through();
+    }
+
+    for (const auto& part : part_hotspots)
+        Make_hotspot(root, Name(part.control), part.place, QString::fromLatin1(part.hint));
+    for (const Test_point& tp : Test_points())
+        Make_hotspot(root, Name(tp.hotspot), {tp.area.left, tp.area.top, tp.area.width, tp.area.height},
+                     QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())));
+}
+
+void Workbench_screen::build_instruments(QWidget* root)
+{
+    Make_picture(root, Name(Control::scope_and_meter_body), {407, 15, 229, 236}, QStringLiteral("scope_and_meter_body"));
+    Make_picture(root, QStringLiteral("Image9"), {333, 183, 136, 94}, QStringLiteral("black_test_lead"))->pass_clicks_through();
+
+    auto* frame_one = new Shape(root, Name(Control::Scope_Screen_Frame_one), Qt::black, 1, Qt::white);
+    frame_one->setGeometry(417, 27, 204, 87);
+    auto* frame_two = new Shape(root, Name(Control::Scope_screen_frame_two), Qt::black, 2, QColor());
+    frame_two->setGeometry(415, 26, 208, 88);
+    auto* frame_three = new Shape(root, Name(Control::Scope_Screen_Frame_Three), Qt::white, 2, QColor());
+    frame_three->setGeometry(416, 27, 206, 86);
+    for (QWidget* w : {static_cast<QWidget*>(frame_one), static_cast<QWidget*>(frame_two), static_cast<QWidget*>(frame_three)})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    Make_picture(root, Name(Control::Voltmeter_logo), {490, 134, 122, 92}, QStringLiteral("Voltmeter_logo"));
+    Make_picture(root, Name(Control::Oscilloscope_logo), {533, 185, 87, 46}, QStringLiteral("Oscilloscope_logo"));
+    Make_label(root, Name(Control::Voltmeter_Caption), {477, 114, 116, 16}, QStringLiteral("Digital Voltmeter"),
+               Ui_font(11), Qt::black, QColor(), Qt::AlignCenter);
+    Make_label(root, Name(Control::Scope_Position_label), {572, 114, 37, 13}, QStringLiteral("Position"), Ui_font(11),
+               Qt::black);
+
+    const struct {
+        Control control;
+        QPoint place;
+        const char* art;
+        const char* name;
+    } arrows[] = {
+        {Control::scope_up_arrow, {583, 127}, "arrow_up", "Move trace up"},
+        {Control::scope_down_arrow, {583, 159}, "arrow_down", "Move trace down"},
+        {Control::scope_left_arrow, {567, 143}, "arrow_left", "Move trace left"},
+        {Control::scope_right_arrow, {599, 143}, "arrow_right", "Move trace right"},
+    };
+    for (const auto& a : arrows) {
+        auto* b = new Glyph_button(root, Name(a.control), QString::fromLatin1(a.art), true);
+        b->setGeometry(QRect(a.place, QSize(17, 19)));
+        b->setAccessibleName(QString::fromLatin1(a.name));
+    }
+
+    auto* heading = Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true),
+                               Qt::white, QColor(), Qt::AlignCenter);
+    Q_UNUSED(heading);
+    Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true), Gray, QColor(),
+               Qt::AlignCenter);
+}
+
+void Workbench_screen::build_probe(QWidget* root)
+{
+    // The red lead, laid from the instrument back to the probe so the probe
+    // lies on top; none of it takes clicks.
+    for (Control c : Horizontal_lead_segments)
+        Make_picture(root, Name(c), {0, Lead_run_top, 35, 32}, QStringLiteral("red_lead_horizontal"))->pass_clicks_through();
+    Make_picture(root, Name(Control::red_lead_upturn), {0, Lead_run_top, 42, 40}, QStringLiteral("red_lead_upturn"))
+        ->pass_clicks_through();
+    const QSize vertical_sizes[] = {{12, 35}, {12, 34}, {12, 33}, {11, 34}, {11, 34}};
+    for (std::size_t i = 0; i < Vertical_lead_segments.size(); ++i)
+        Make_picture(root, Name(Vertical_lead_segments[i]), QRect(QPoint(0, 0), vertical_sizes[i]),
+                     QStringLiteral("red_lead_vertical"))
+            ->pass_clicks_through();
+    Make_picture(root, Name(Control::red_probe_lead_end), {0, 0, 49, 51}, QStringLiteral("red_probe_lead_end"))
+        ->pass_clicks_through();
+    Make_picture(root, Name(Control::red_probe_tip_icon), {Probe_start.left, Probe_start.top, 34, 34},
+                 QStringLiteral("red_probe_tip_icon"))
+        ->pass_clicks_through();
+}
+
+void Workbench_screen::connect_to(Trainer& trainer)
+{
+    QWidget* root = design_root();
+    const auto find = [root](Control c) { return root->findChild<QWidget*>(Name(c)); };
+    for (const Test_point& tp : Test_points()) {
+        auto* hotspot = static_cast<Picture*>(find(tp.hotspot));
+        const int number = tp.number;
+        connect(hotspot, &Picture::clicked, this, [&trainer, number] { trainer.Test_pointClick(number); });
+    }
+    for (const auto& part : part_hotspots) {
+        auto* hotspot = static_cast<Picture*>(find(part.control));
+        const Control c = part.control;
+        connect(hotspot, &Picture::double_clicked, this, [&trainer, c] { trainer.Part_DblClick(c); });
+    }
+    const auto on_click = [&](Control c, void (Trainer::*handler)()) {
+        connect(static_cast<QAbstractButton*>(find(c)), &QAbstractButton::clicked, this,
+                [&trainer, handler] { (trainer.*handler)(); });
+    };
+    on_click(Control::scope_up_arrow, &Trainer::scope_up_arrowClick);
+    on_click(Control::scope_down_arrow, &Trainer::scope_down_arrowClick);
+    on_click(Control::scope_left_arrow, &Trainer::scope_left_arrowClick);
+    on_click(Control::scope_right_arrow, &Trainer::scope_right_arrowClick);
+    on_click(Control::ohmmeter_on_button, &Trainer::ohmmeter_on_buttonClick);
+    on_click(Control::ohmmeter_off_button, &Trainer::ohmmeter_off_buttonClick);
+    on_click(Control::ohmmeter_change_sign_button, &Trainer::ohmmeter_change_sign_buttonClick);
+    on_click(Control::ohmmeter_cancel_button, &Trainer::ohmmeter_cancel_buttonClick);
+    on_click(Control::Replace_part_button, &Trainer::Replace_part_buttonClick);
+    on_click(Control::Quit_button_one, &Trainer::Quit_button_oneClick);
+    on_click(Control::Score_Next_Item_Button, &Trainer::Score_Next_Item_ButtonClick);
+    for (Control group : {Control::RadioGroup1, Control::Scope_Vertical_Gain_Radiogroup, Control::Scope_AC_DC_Selection})
+        connect(static_cast<Radio_group*>(find(group)), &Radio_group::item_chosen, this,
+                [&trainer, group] { trainer.Radio_item_clicked(group); });
+    connect(drift_timer_, &QTimer::timeout, this, [&trainer] { trainer.Timer1Timer(); });
+    connect(on_task_timer_, &QTimer::timeout, this, [&trainer] { trainer.Timer_for_on_taskTimer(); });
+}
+
+void Workbench_screen::build_ohmmeter(QWidget* root)
+{
+    Make_picture(root, Name(Control::ohmmeter_picture), {114, 266, 214, 206}, QStringLiteral("ohmmeter_picture"));
+    Make_picture(root, Name(Control::Ohmmeter_brand_label), {200, 332, 88, 47}, QStringLiteral("Ohmmeter_brand_label"));
+    auto* reversed = Make_picture(root, Name(Control::plus_minus_reversed), {189, 404, 36, 13},
+                                  QStringLiteral("plus_minus_reversed"));
+    reversed->pass_clicks_through();
+    reversed->hide();
+    const struct {
+        Control control;
+        QRect place;
+        const char* art;
+    } parts[] = {
+        {Control::transformer_on_ohmmeter_primary, {21, 292, 116, 150}, "transformer_on_ohmmeter_primary"},
+        {Control::transformer_on_ohmmeter_with_ct, {22, 293, 121, 153}, "transformer_on_ohmmeter_with_ct"},
+        {Control::transformer_on_ohmmeter_no_CT, {24, 291, 113, 155}, "transformer_on_ohmmeter_no_CT"},
+        {Control::diode_on_ohmmeter, {119, 343, 17, 84}, "diode_on_ohmmeter"},
+        {Control::resistor_on_ohmmeter, {118, 338, 24, 93}, "resistor_on_ohmmeter"},
+    };
+    for (const auto& p : parts)
+        Make_picture(root, Name(p.control), p.place, QString::fromLatin1(p.art))->hide();
+
+    const struct {
+        Control control;
+        QRect place;
+        const char* art;
+        const char* hint;
+    } buttons[] = {
+        {Control::ohmmeter_off_button, {251, 389, 20, 16}, "ohm_off", "Select if finished with ohmmeter."},
+        {Control::ohmmeter_on_button, {270, 389, 21, 16}, "ohm_on", "Two points for each use."},
+        {Control::ohmmeter_change_sign_button, {251, 404, 40, 16}, "ohm_sign", "Click on +/- to switch test lead polarity"},
+        {Control::ohmmeter_cancel_button, {251, 419, 40, 16}, "ohm_cancel", "Leave ohmmeter without using."},
+    };
+    for (const auto& b : buttons) {
+        auto* button = new Glyph_button(root, Name(b.control), QString::fromLatin1(b.art), true);
+        button->setGeometry(b.place);
+        button->setToolTip(QString::fromLatin1(b.hint));
+        button->setAccessibleName(QString::fromLatin1(b.hint));
+    }
+}
+
+void Workbench_screen::build_notebook(QWidget* root)
+{
+    auto* tabs = new QTabWidget(root);
+    tabs->setObjectName(Name(Control::TabbedNotebook1));
+    tabs->setGeometry(2, 265, 422, 209);
+    tabs->setFont(Ui_font(11));
+    tabs->setDocumentMode(false);
+
+    const auto make_page = [&](const QString& caption) {
+        auto* page = new QWidget;
+        page->setFont(Ui_font(13, true));
+        Set_colours(page, Qt::black, Silver);
+        tabs->addTab(page, caption);
+        return page;
+    };
+
+    QWidget* schematic = make_page(QStringLiteral("Schematic Diagram"));
+    Make_picture(schematic, Name(Control::half_wave_schematic), {53, 43, 273, 101}, QStringLiteral("half_wave_schematic"))->hide();
+    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {57, 40, 270, 106},
+                 QStringLiteral("Full_wave_schematic_Diagram"))
+        ->hide();
+    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {67, 36, 268, 92}, QStringLiteral("Bridge_type_schematic_2"))
+        ->hide();
+
+    QWidget* about = make_page(QStringLiteral("About"));
+    Make_picture(about, QStringLiteral("Image1"), {8, 4, 410, 137}, QStringLiteral("about_picture"));
+
+    QWidget* specs = make_page(QStringLiteral("Part Specifications"));
+    const Control spec_labels[] = {Control::Component_spec_1, Control::Component_spec_2, Control::Component_spec_3,
+                                   Control::Component_spec_4, Control::Component_spec_5};
+    for (int i = 0; i < 5; ++i)
+        Make_label(specs, Name(spec_labels[i]), {96, 48 + 16 * i, i == 0 ? 316 : 348, 16}, {}, Ui_font(13, true), Qt::black);
+
+    QWidget* score = make_page(QStringLiteral("User Score"));
+    const struct {
+        Control control;
+        QRect place;
+    } lines[] = {
+        {Control::User_Score_line_four, {23, 6, 390, 17}}, {Control::User_Score_third_line, {21, 22, 385, 18}},
+        {Control::User_Score_top_line, {22, 37, 238, 19}}, {Control::User_Score_second_line, {158, 38, 241, 16}},
+        {Control::User_Score_line_five, {22, 53, 390, 18}},
+    };
+    for (const auto& l : lines)
+        Make_label(score, Name(l.control), l.place, {}, Ui_font(13), QColor(0, 0, 255), Silver);
+    Make_label(score, QStringLiteral("Memo1"), {32, 72, 357, 78},
+               QStringLiteral("SCORING                                           \n"
+                              "Ten power supplies have to be repaired each game.  13 points are\n"
+                              "available for  servicing each power supply. Moving the voltmeter or\n"
+                              "oscilloscope lead to another point cost 1 point. Testing with the ohmmeter\n"
+                              "cost 2 points. Selecting the wrong part cost 5 points. Your total score\n"
+                              "is the sum of all unused points."),
+               Ui_font(11), Qt::black, Silver, Qt::AlignLeft | Qt::AlignTop);
+    auto* practice = Make_panel(score, Name(Control::Grade_Information_Cover_Panel), {0, -8, 409, 180}, Silver);
+    Make_label(practice, Name(Control::No_scoring_memo_for_practice), {48, 31, 304, 53},
+               QStringLiteral("This is a simulation of a functional circuit for  use in  \n"
+                              "practicing measurement. There is no scoring.  Only\n"
+                              "troubleshooting exercises are scored."),
+               Ui_font(11, true), Qt::black, QColor(), Qt::AlignLeft | Qt::AlignTop);
+    practice->hide();
+}
+
+void Workbench_screen::build_answer(QWidget* root)
+{
+    auto* score_cover = Make_panel(root, Name(Control::Score_page_text_cover_panel), {25, 381, 379, 78}, Silver);
+    Make_button(score_cover, Name(Control::Score_Next_Item_Button), {127, 40, 116, 24}, QStringLiteral("Next Power Supply"),
+                Ui_font(11));
+    score_cover->hide();
+
+    std::vector<Radio_group::Item> items;
+    const char* names[] = {"Switch", "Fuse", "Transformer primary", "Transformer secondary", "Capacitor C1", "Resistor R1",
+                           "Regulator U1", "Diode D1", "Diode D2", "Diode D3", "Diode D4"};
+    for (int k = 1; k <= 11; ++k)
+        items.push_back({QString::fromLatin1(names[k - 1]), {8, 14 * k, 147, 14}});
+    auto* list = new Radio_group(root, Name(Control::RadioGroup1), QStringLiteral("SELECT PART TO REPLACE"), items);
+    list->setGeometry(454, 264, 159, 173);
+    list->setFont(Ui_font(11));
+    Set_colours(list, Qt::black, Silver);
+    list->setToolTip(QStringLiteral("Selection graded when \"Grade selection\" is clicked."));
+    list->setAccessibleName(QStringLiteral("SELECT PART TO REPLACE"));
+
+    auto* arrow = Make_picture(root, Name(Control::Right_Answer_arrow_pointer_picture), {425, 264, 31, 31},
+                               QStringLiteral("answer_arrow"));
+    arrow->setToolTip(QStringLiteral("Points to the correct part to replace."));
+    arrow->setAccessibleName(QStringLiteral("Points to the correct part to replace."));
+    arrow->hide();
+
+    Make_button(root, Name(Control::Replace_part_button), {439, 443, 94, 24}, QStringLiteral("Grade selection"), Ui_font(11));
+    Make_button(root, Name(Control::Quit_button_one), {536, 443, 94, 24}, QStringLiteral("Quit exercise"), Ui_font(11));
+}
+
+void Workbench_screen::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    // The workbench is the main window: closing it ends the program.
+    QApplication::quit();
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,41 @@
+#pragma once
+#include "ui/design_stage.h"
+
+#include <QTimer>
+
+namespace velmora {
+class Trainer;
+}
+
+namespace velmora::ui {
+
+class Scope_plot;
+
+// The workbench: the board, the instruments, the notebook with the ohmmeter
+// beneath it, and the answer list.
+class Workbench_screen final : public Design_stage {
+    Q_OBJECT
+public:
+    Workbench_screen();
+    void connect_to(Trainer& trainer);
+
+    Scope_plot* scope() const { return scope_; }
+    QTimer* drift_timer() const { return drift_timer_; }
+    QTimer* on_task_timer() const { return on_task_timer_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void build_board(QWidget* root);
+    void build_instruments(QWidget* root);
+    void build_probe(QWidget* root);
+    void build_ohmmeter(QWidget* root);
+    void build_notebook(QWidget* root);
+    void build_answer(QWidget* root);
+    Scope_plot* scope_ = nullptr;
+    QTimer* drift_timer_;
+    QTimer* on_task_timer_;
+};
+
+} // namespace velmora::ui
