@@ -78,6 +78,11 @@ void Picture::paintEvent(QPaintEvent*)
         renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(renderer->defaultSize())));
 }
 
+void Picture::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
 void Picture::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
@@ -88,8 +93,11 @@ void Picture::mouseReleaseEvent(QMouseEvent* e)
 void Picture::mouseDoubleClickEvent(QMouseEvent* e)
 {
     e->accept();
+    // Act once the double-click's own events are through: what it opens
+    // (a cover over this very picture) must not come between its press and
+    // its release.
     if (e->button() == Qt::LeftButton)
-        emit double_clicked();
+        QMetaObject::invokeMethod(this, &Picture::double_clicked, Qt::QueuedConnection);
 }
 
 Shape::Shape(QWidget* parent, const QString& object_name, QColor pen, int pen_width, QColor fill)
@@ -189,6 +197,17 @@ void Glyph_button::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+// The whole row of an item takes its click, not only the circle and the words.
+class Radio_item final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+} // namespace
+
 Radio_group::Radio_group(QWidget* parent, const QString& object_name, const QString& caption,
                          const std::vector<Item>& items)
     : QFrame(parent), caption_(caption), group_(new QButtonGroup(this))
@@ -197,7 +216,7 @@ Radio_group::Radio_group(QWidget* parent, const QString& object_name, const QStr
     setAutoFillBackground(true);
     int id = 0;
     for (const Item& it : items) {
-        auto* b = new QRadioButton(it.text, this);
+        auto* b = new Radio_item(it.text, this);
         b->setObjectName(object_name + QStringLiteral("_item_%1").arg(id));
         b->setGeometry(it.place);
         b->setFocusPolicy(Qt::StrongFocus);

@@ -38,6 +38,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    // A click is a press and a release on the picture: take the press so the
+    // release comes here too.
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 

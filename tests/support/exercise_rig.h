@@ -1,0 +1,98 @@
+#pragma once
+#include "exercise/menu_logic.h"
+#include "exercise/trainer.h"
+#include "support/memory_panel.h"
+#include "support/scripted_random.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace velmora::testing {
+
+// The twelve exercises of the menu as the student sees them, written out here
+// independently of the program's own table so that the two can be compared.
+struct Exercise_kind {
+    std::string_view button;
+    std::string_view heading;
+    std::string_view supply;
+    int voltmeter;
+    int practice;
+};
+
+inline constexpr std::array<Exercise_kind, 12> Exercise_kinds{{
+    {"Halfwave_Trouble_with_Voltmeter", "Troubleshooting Half-wave Power Supply", "halfwave", 1, 0},
+    {"Fullwave_Trouble_with_Voltmeter", "Troubleshooting Full-wave Power Supply", "fullwave", 1, 0},
+    {"Bridge_Trouble_with_Voltmeter", "Troubleshooting Bridge Power Supply", "bridge", 1, 0},
+    {"Halfwave_Trouble_with_Scope", "Troubleshooting Half-wave Power Supply", "halfwave", 0, 0},
+    {"Fullwave_Trouble_with_Scope", "Troubleshooting Full-wave Power Supply", "fullwave", 0, 0},
+    {"Bridge_Trouble_with_Scope", "Troubleshooting Bridge Power Supply", "bridge", 0, 0},
+    {"Halfwave_Practice_with_Voltmeter", "Measurement Practice: Half-wave Power Supply", "halfwave", 1, 1},
+    {"Fullwave_Practice_with_Voltmeter", "Measurement Practice: Full-wave Power Supply", "fullwave", 1, 1},
+    {"Bridge_Practice_with_Voltmeter", "Measurement Practice: Bridge Power Supply", "bridge", 1, 1},
+    {"Halfwave_Practice_with_Scope", "Measurement Practice: Half-wave Power Supply", "halfwave", 0, 1},
+    {"Fullwave_Practice_with_Scope", "Measurement Practice: Full-wave Power Supply", "fullwave", 0, 1},
+    {"Bridge_Practice_with_Scope", "Measurement Practice: Bridge Power Supply", "bridge", 0, 1},
+}};
+
+inline const Trainer::Exercise_button& Button_named(std::string_view name)
+{
+    for (const auto& b : Exercise_buttons())
+        if (b.button == name)
+            return b;
+    throw std::invalid_argument("no exercise button " + std::string(name));
+}
+
+inline constexpr std::array<Control, 5> Score_lines{Control::User_Score_top_line, Control::User_Score_second_line,
+                                                    Control::User_Score_third_line, Control::User_Score_line_four,
+                                                    Control::User_Score_line_five};
+
+// The program as it stands after start-up: the workbench created (with its
+// reset without an exercise) and the menu created. Exercises are started
+// through the menu's buttons, as the student starts them.
+template <class Random>
+struct Rig {
+    Memory_panel ui;
+    Memory_scope scope;
+    Random random;
+    Trainer t{ui, scope, random};
+
+    template <class... Seed>
+    explicit Rig(Seed&&... seed) : random(std::forward<Seed>(seed)...)
+    {
+        t.FormCreate();
+        t.Certificate_FormCreate();
+        t.Menu_FormCreate();
+    }
+
+    void start(std::string_view button) { t.Start_exercise(Button_named(button)); }
+
+    // A student's click on an item of "SELECT PART TO REPLACE".
+    void pick(int index)
+    {
+        ui.select_item(Control::RadioGroup1, index);
+        t.Radio_item_clicked(Control::RadioGroup1);
+    }
+
+    // Picks the right part of the current problem and grades it.
+    void solve()
+    {
+        pick(Answer_item_of(t.Fault_code()) - 1);
+        t.Replace_part_buttonClick();
+    }
+
+    // Picks a part that is not the answer and grades it.
+    void grade_wrong()
+    {
+        const int answer = Answer_item_of(t.Fault_code());
+        pick(answer == 1 ? 1 : 0);
+        t.Replace_part_buttonClick();
+    }
+};
+
+using Seeded_rig = Rig<Seeded_random>;
+using Scripted_rig = Rig<Scripted_random>;
+
+} // namespace velmora::testing

@@ -1,0 +1,67 @@
+#pragma once
+#include "exercise/menu_logic.h"
+#include "exercise/random_source.h"
+#include "exercise/trainer.h"
+#include "instruments/number_format.h"
+#include "support/memory_panel.h"
+#include "support/scripted_random.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velmora::testing {
+
+// Hands every draw to whichever source is plugged in at the moment, so an
+// exercise can be started with real chance and then driven by a script.
+class Switchable_random final : public Random_source {
+public:
+    explicit Switchable_random(Random_source& first) : use_(&first) {}
+    void use(Random_source& source) { use_ = &source; }
+    int Random(int n) override { return use_->Random(n); }
+    double Random_real() override { return use_->Random_real(); }
+
+private:
+    Random_source* use_;
+};
+
+// A workbench as the program builds it at start-up, with in-memory screens.
+// start() runs an exercise button on seeded chance; afterwards every draw
+// comes from `scripted`, whose log then holds only what the test caused.
+struct Instrument_bench {
+    Memory_panel panel;
+    Memory_scope scope;
+    Seeded_random seeded{20240611u};
+    Scripted_random scripted;
+    Switchable_random random{seeded};
+    Trainer trainer{panel, scope, random};
+
+    Instrument_bench()
+    {
+        trainer.FormCreate();
+        random.use(scripted);
+        scripted.clear_log();
+    }
+
+    void start(std::string_view button_name)
+    {
+        random.use(seeded);
+        for (const auto& b : Exercise_buttons()) {
+            if (b.button == button_name) {
+                trainer.Start_exercise(b);
+                random.use(scripted);
+                scripted.clear_log();
+                return;
+            }
+        }
+        throw std::invalid_argument("no exercise button " + std::string(button_name));
+    }
+
+    // Draws from the seeded source from now on (for long runs of real chance).
+    void use_seeded() { random.use(seeded); }
+
+    std::string text(Control c) const { return panel.text(c); }
+    double value_of(Control c) const { return Parse_general(panel.text(c), trainer.Decimal_separator); }
+};
+
+} // namespace velmora::testing

@@ -1,0 +1,111 @@
+#include "screen_driver.h"
+
+#include "ui/widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora::testing {
+
+Screen_driver::Screen_driver(QSize window, std::uint32_t seed) : random_(seed)
+{
+    app_ = std::make_unique<ui::Application>(random_, window);
+    app_->start();
+    settle();
+}
+
+void Screen_driver::settle() const
+{
+    QApplication::processEvents();
+}
+
+ui::Design_stage& Screen_driver::stage_of(QWidget* w) const
+{
+    for (ui::Design_stage* s : {static_cast<ui::Design_stage*>(&app_->workbench()), static_cast<ui::Design_stage*>(&app_->certificate()),
+                                static_cast<ui::Design_stage*>(&app_->splash()), static_cast<ui::Design_stage*>(&app_->menu())})
+        if (s->design_root() == w || s->design_root()->isAncestorOf(w))
+            return *s;
+    throw std::logic_error("widget is on no screen");
+}
+
+QWidget* Screen_driver::find(ui::Design_stage& screen, const QString& name) const
+{
+    return screen.design_root()->findChild<QWidget*>(name);
+}
+
+QWidget* Screen_driver::find(Control c) const
+{
+    return app_->panel().widget(c);
+}
+
+QRect Screen_driver::design_rect(QWidget* w) const
+{
+    QWidget* root = stage_of(w).design_root();
+    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+}
+
+QRect Screen_driver::window_rect(QWidget* w) const
+{
+    return stage_of(w).design_to_window(design_rect(w));
+}
+
+void Screen_driver::click_at(ui::Design_stage& screen, QPoint design_point)
+{
+    const QPoint at = screen.view()->mapFromScene(QPointF(design_point) + QPointF(0.5, 0.5));
+    QTest::mouseClick(screen.view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void Screen_driver::click(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    click_at(stage_of(w), design_rect(w).center());
+}
+
+void Screen_driver::double_click(Control c)
+{
+    QWidget* w = find(c);
+    ui::Design_stage& screen = stage_of(w);
+    const QPoint at = screen.view()->mapFromScene(QPointF(design_rect(w).center()) + QPointF(0.5, 0.5));
+    // What a mouse sends for a double-click: press, release, double-click, release.
+    QWidget* viewport = screen.view()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+}
+
+void Screen_driver::click_radio_item(Control group, int index)
+{
+    auto* g = find_as<ui::Radio_group>(group);
+    ASSERT_NE(g, nullptr);
+    click(g->item(index));
+}
+
+void Screen_driver::start(const char* button)
+{
+    click(find(app_->menu(), QString::fromLatin1(button)));
+}
+
+void Screen_driver::continue_from_splash()
+{
+    click(find(app_->splash(), QStringLiteral("Agree_Button")));
+}
+
+void Screen_driver::answer_next_dialog(QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [button] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+    });
+}
+
+} // namespace velmora::testing

@@ -1,0 +1,51 @@
+#pragma once
+#include "exercise/menu_logic.h"
+#include "exercise/random_source.h"
+#include "ui/application.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <memory>
+
+namespace velmora::testing {
+
+// Drives the real screens as a student would: by mouse clicks at the place a
+// control is drawn in its window, whatever the window's scale.
+class Screen_driver {
+public:
+    explicit Screen_driver(QSize window = QSize(640, 480), std::uint32_t seed = 12345);
+
+    ui::Application& app() { return *app_; }
+    Trainer& trainer() { return app_->trainer(); }
+    ui::Design_stage& stage_of(QWidget* w) const;
+
+    QWidget* find(ui::Design_stage& screen, const QString& name) const;
+    QWidget* find(Control c) const;
+    template <class W>
+    W* find_as(Control c) const
+    {
+        return qobject_cast<W*>(find(c));
+    }
+
+    // Where a control is drawn, in design units of its screen and in window pixels.
+    QRect design_rect(QWidget* w) const;
+    QRect window_rect(QWidget* w) const;
+
+    void click(QWidget* w);
+    void click(Control c) { click(find(c)); }
+    void click_at(ui::Design_stage& screen, QPoint design_point);
+    void double_click(Control c);
+    void click_radio_item(Control group, int index);
+    void start(const char* button);
+    void continue_from_splash();
+    // Answers the next modal question with the given button.
+    void answer_next_dialog(QMessageBox::StandardButton button);
+    void settle() const;
+
+private:
+    Seeded_random random_;
+    std::unique_ptr<ui::Application> app_;
+};
+
+} // namespace velmora::testing

@@ -1,0 +1,134 @@
+#include "screen_driver.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "ui/widgets.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::testing::Screen_driver;
+
+TEST(Program_start, splash_first_then_menu_after_continue)
+{
+    Screen_driver d;
+    EXPECT_TRUE(d.app().splash().isVisible());
+    EXPECT_TRUE(d.app().workbench().isVisible());
+    EXPECT_FALSE(d.app().menu().isVisible());
+    d.continue_from_splash();
+    EXPECT_FALSE(d.app().splash().isVisible());
+    EXPECT_TRUE(d.app().menu().isVisible());
+}
+
+namespace {
+QString Label_text(Screen_driver& d, Control c)
+{
+    return d.find_as<QLabel>(c)->text();
+}
+} // namespace
+
+TEST(Program_start, every_exercise_button_starts_its_exercise_and_quitting_returns_to_the_menu)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    for (const auto& b : Exercise_buttons()) {
+        SCOPED_TRACE(std::string(b.button));
+        ASSERT_TRUE(d.app().menu().isVisible());
+        d.start(std::string(b.button).c_str());
+        EXPECT_FALSE(d.app().menu().isVisible());
+        EXPECT_EQ(Label_text(d, Control::Heading_main_label).toStdString(), b.heading);
+        EXPECT_EQ(Label_text(d, Control::Heading_main_label_2).toStdString(), b.heading);
+        Trainer& t = d.trainer();
+        EXPECT_EQ(t.Supply_type, b.supply);
+        EXPECT_EQ(t.Using_voltmeter, b.voltmeter);
+        EXPECT_EQ(t.Practice_mode, b.practice);
+        EXPECT_EQ(t.Current_problem, 1);
+        EXPECT_EQ(t.Points_available, 13);
+        EXPECT_EQ(t.Total_score, 0);
+        EXPECT_EQ(t.Seconds_on_task, 0u);
+        EXPECT_EQ(t.Selected_test_point, 3);
+        EXPECT_EQ(d.find(Control::red_probe_tip_icon)->pos(), QPoint(15, 165));
+        EXPECT_EQ(d.find(Control::Voltmeter_Display)->isHidden(), b.voltmeter == 0);
+        EXPECT_EQ(d.find(Control::Scope_screen_plot)->isHidden(), b.voltmeter == 1);
+        EXPECT_EQ(d.find(Control::Replace_part_button)->isHidden(), b.practice == 1);
+
+        // "Quit exercise", confirmed, brings the menu back over the workbench.
+        d.answer_next_dialog(QMessageBox::Yes);
+        d.click(Control::Quit_button_one);
+        EXPECT_TRUE(d.app().menu().isVisible());
+        EXPECT_TRUE(d.app().workbench().isVisible());
+    }
+}
+
+TEST(Program_start, quit_exercise_answered_no_or_cancel_stays_on_the_workbench)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Voltmeter");
+    for (auto answer : {QMessageBox::No, QMessageBox::Cancel}) {
+        d.answer_next_dialog(answer);
+        d.click(Control::Quit_button_one);
+        EXPECT_FALSE(d.app().menu().isVisible());
+        EXPECT_EQ(d.trainer().Current_problem, 1);
+    }
+}
+
+TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    auto& menu = d.app().menu();
+    d.click(d.find(menu, QStringLiteral("BitBtn1")));
+    EXPECT_FALSE(d.find(Control::Panel_for_memo)->isHidden());
+    EXPECT_FALSE(d.find(Control::Memo1)->isHidden());
+    EXPECT_TRUE(d.find(Control::Memo2)->isHidden());
+    EXPECT_EQ(Label_text(d, Control::Memo_heading_label), QStringLiteral("General Program Information"));
+    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(d.find(Control::Memo1))->toPlainText().isEmpty());
+
+    // The exercise button under the open panel cannot be reached.
+    d.start("Fullwave_Trouble_with_Scope");
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(d.trainer().Supply_type.empty());
+
+    d.click(d.find(menu, QStringLiteral("BitBtn2")));
+    EXPECT_TRUE(d.find(Control::Panel_for_memo)->isHidden());
+    EXPECT_TRUE(d.find(Control::Memo1)->isHidden());
+    EXPECT_TRUE(d.find(Control::Memo2)->isHidden());
+
+    d.click(d.find(menu, QStringLiteral("BitBtn3")));
+    EXPECT_TRUE(d.find(Control::Memo1)->isHidden());
+    EXPECT_FALSE(d.find(Control::Memo2)->isHidden());
+    EXPECT_EQ(Label_text(d, Control::Memo_heading_label), QStringLiteral("Program Operating Instructions"));
+    d.click(d.find(menu, QStringLiteral("BitBtn2")));
+
+    d.start("Fullwave_Trouble_with_Scope");
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(d.trainer().Supply_type, "fullwave");
+}
+
+TEST(Menu, animation_alternates_the_diode_overlays)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    QWidget* bridge = d.find(Control::Overlay_picture_of_bridge);
+    QWidget* full = d.find(Control::Full_wave_overlay);
+    EXPECT_FALSE(bridge->isHidden());
+    EXPECT_FALSE(full->isHidden());
+    QMetaObject::invokeMethod(d.app().menu().animation_timer(), "timeout");
+    EXPECT_TRUE(bridge->isHidden());
+    EXPECT_FALSE(full->isHidden());
+    QMetaObject::invokeMethod(d.app().menu().animation_timer(), "timeout");
+    EXPECT_FALSE(bridge->isHidden());
+    EXPECT_TRUE(full->isHidden());
+    // The menu's board shows the workbench's own pictures.
+    EXPECT_EQ(static_cast<ui::Picture*>(d.find(Control::Picture_at_bottom))->art(), QStringLiteral("main_pc_board"));
+}
+
+TEST(Menu, exit_program_closes_the_main_window)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    d.click(d.find(d.app().menu(), QStringLiteral("Quit_Return_to_Windows")));
+    EXPECT_FALSE(d.app().workbench().isVisible());
+}
