@@ -6,10 +6,18 @@
 #include <QApplication>
 #include <QLocale>
 
+// The artwork and fonts live in this static library; a program linking it
+// must register them explicitly.
+static void Register_resources()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace velmora::ui {
 
 Application::Application(Random_source& random, QSize windowed) : windowed_(windowed)
 {
+    Register_resources();
     Load_fonts();
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));

@@ -7,8 +7,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -31,14 +33,18 @@ bool Render_on(QPrinter& printer, QWidget& client, double on_screen_scale)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    // Paper size equals screen size: printer dots per screen pixel, times the
-    // scale the certificate is shown at. Painting the widgets (not a
-    // screenshot) keeps every line and letter sharp on paper.
+    // Widgets rendered straight onto a printer go through a bitmap; recorded
+    // as a picture first, they reach the page as lines and text.
+    QPicture picture;
+    client.render(&picture, QPoint(0, 0), QRegion(0, 0, 408, 408), QWidget::DrawChildren);
+    // Paper size equals screen size. Playing a picture already converts its
+    // dots to the printer's; what is left is the certificate's scale on
+    // screen and the screen's own dots per inch.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screen_dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    const double factor = printer.resolution() / screen_dpi * on_screen_scale;
+    const double factor = on_screen_scale * picture.logicalDpiX() / screen_dpi;
     painter.scale(factor, factor);
-    client.render(&painter, QPoint(0, 0), QRegion(0, 0, 408, 408), QWidget::DrawChildren);
+    painter.drawPicture(0, 0, picture);
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 } // namespace
@@ -124,6 +130,7 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     name->setGeometry(28, 152, 337, 24);
     name->setFont(Ui_font(13, true));
     name->setMaxLength(static_cast<int>(Name_length_limit));
+    name->setProperty("typing_limit", static_cast<int>(Name_length_limit));
     name->setAccessibleName(QStringLiteral("Your name"));
     Set_colours(name, Qt::black, Qt::white);
     connect(name, &QLineEdit::textEdited, name, [name](const QString& typed) {
@@ -171,9 +178,18 @@ void Certificate_screen::connect_to(Trainer& trainer)
 void Certificate_screen::print(Trainer& trainer)
 {
     auto* name = design_root()->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
-    // Unframed, the name reads as printed on the certificate.
+    // Unframed, the name reads as printed on the certificate; a long name
+    // gets a smaller letter so that all of it is on the paper.
     Set_colours(name, Qt::black, QColor());
+    const QFont normal = name->font();
+    QFont fitted = normal;
+    while (fitted.pixelSize() > 7 &&
+           QFontMetrics(fitted).horizontalAdvance(name->text()) > name->width() - 2 * name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4)
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    name->setFont(fitted);
+    name->setCursorPosition(0);
     const Print_result result = Print_certificate(*design_root(), scale(), QDateTime::currentDateTime());
+    name->setFont(normal);
     Set_colours(name, Qt::black, Qt::white);
     trainer.Certificate_printed(result.outcome);
     if (!result.message.isEmpty()) {

@@ -98,8 +98,12 @@ void Qt_panel::set_text(Control c, const std::string& text)
     const QString t = Q(text);
     if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(t);
-    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // A typing limit holds for the student, not for what the program writes.
+        const int limit = edit->property("typing_limit").toInt();
+        edit->setMaxLength(limit > 0 && t.size() <= limit ? limit : 32767);
         edit->setText(t);
+    }
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
         memo->setPlainText(t);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))

@@ -43,6 +43,11 @@ struct Sequence_rule {
     std::vector<int> free_problems;      // any code of 1..fault_kinds
 };
 
+void PrintTo(const Sequence_rule& rule, std::ostream* os)
+{
+    *os << rule.button;
+}
+
 class Fault_sequence_over_seeds : public ::testing::TestWithParam<Sequence_rule> {};
 
 TEST_P(Fault_sequence_over_seeds, HoldsEveryCodeOnceWhereNoRepeatIsDrawnAndAnyCodeElsewhere)
@@ -59,9 +64,9 @@ TEST_P(Fault_sequence_over_seeds, HoldsEveryCodeOnceWhereNoRepeatIsDrawnAndAnyCo
         std::vector<int> drawn;
         for (int p : rule.no_repeat_problems)
             drawn.push_back(t.Fault_table[static_cast<std::size_t>(p)]);
-        if (static_cast<int>(drawn.size()) == rule.fault_kinds)
+        if (static_cast<int>(drawn.size()) == rule.fault_kinds) {
             ASSERT_EQ(Sorted(drawn), Range(1, rule.fault_kinds));
-        else {
+        } else {
             std::vector<int> sorted = Sorted(drawn);
             ASSERT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
             ASSERT_GE(sorted.front(), 1);

@@ -61,7 +61,7 @@ struct Play {
     std::string line_five;
 };
 
-void Run(Seeded_rig& rig, const std::vector<Step>& steps)
+void Play_steps(Seeded_rig& rig, const std::vector<Step>& steps)
 {
     for (const Step& s : steps) {
         switch (s.kind) {
@@ -116,6 +116,11 @@ const std::vector<Play> Plays{
     {"LastDiodeOfTheBridge", 11, {pick(10), grade()}, 13, 13, 0, "", Right, ""},
 };
 
+void PrintTo(const Play& play, std::ostream* os)
+{
+    *os << play.name;
+}
+
 class Grading_play : public ::testing::TestWithParam<Play> {};
 
 TEST_P(Grading_play, EndsWithPointsScoreAndTexts)
@@ -124,7 +129,7 @@ TEST_P(Grading_play, EndsWithPointsScoreAndTexts)
     Seeded_rig rig(1234u);
     rig.start("Bridge_Trouble_with_Voltmeter");
     rig.t.Fault_table[1] = static_cast<std::int16_t>(play.fault_code);
-    Run(rig, play.steps);
+    Play_steps(rig, play.steps);
 
     EXPECT_EQ(rig.t.Points_available, play.points_available);
     EXPECT_EQ(rig.t.Total_score, play.total_score);
@@ -186,6 +191,11 @@ struct Arrow_case {
     int answer_item;
 };
 
+void PrintTo(const Arrow_case& c, std::ostream* os)
+{
+    *os << "code " << c.fault_code;
+}
+
 class Third_wrong_grading : public ::testing::TestWithParam<Arrow_case> {};
 
 TEST_P(Third_wrong_grading, ShowsTheArrowTurnsRedAndEndsTheSupply)
@@ -244,6 +254,11 @@ struct Selection_case {
     int index;
     int kept;
 };
+
+void PrintTo(const Selection_case& c, std::ostream* os)
+{
+    *os << c.supply_button << " item index " << c.index;
+}
 
 class Part_selection : public ::testing::TestWithParam<Selection_case> {};
 

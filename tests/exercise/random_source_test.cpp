@@ -46,6 +46,24 @@ TEST(Seeded_random, EveryFaultCodeIsDrawnAboutEquallyOften)
     }
 }
 
+TEST(Seeded_random, SuccessiveCoinDrawsAreIndependent)
+{
+    // The menu's spot and the meter's sign of error ride on single coin
+    // draws; a generator whose low bit alternates would make them a pattern.
+    Seeded_random random(4321u);
+    int pairs[2][2] = {{0, 0}, {0, 0}};
+    int previous = random.Random(2);
+    const int draws = 40000;
+    for (int i = 0; i < draws; ++i) {
+        const int now = random.Random(2);
+        ++pairs[previous][now];
+        previous = now;
+    }
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b)
+            EXPECT_NEAR(pairs[a][b], draws / 4, draws / 40) << a << " then " << b;
+}
+
 TEST(Seeded_random, RealsLieInHalfOpenUnitIntervalAndSpreadOverIt)
 {
     Seeded_random random(99u);

@@ -102,8 +102,9 @@ TEST_P(Every_exercise, LaysOutTheInstrumentOfTheExercise)
     for (Control c : Voltmeter_controls)
         EXPECT_EQ(ui.is_visible(c), voltmeter) << Name(c);
     EXPECT_EQ(ui.position(Control::Scope_AC_DC_Selection), voltmeter ? (Point{416, 144}) : (Point{473, 192}));
-    if (voltmeter)
+    if (voltmeter) {
         EXPECT_FALSE(ui.is_enabled(Control::Oscilloscope_Storage_Mode_Message));
+    }
 }
 
 TEST_P(Every_exercise, ShowsGradingControlsOnlyWhenTroubleshooting)

@@ -100,7 +100,7 @@ TEST(OhmmeterReading, BaseReadingByPartFaultAndPolarity)
         {11, 10, false, 45, "540.17"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.part) + " fault " + std::to_string(c.fault) +
+        SCOPED_TRACE(std::to_string(c.part) + " fault " + std::to_string(c.fault) +
                      (c.reversed ? " reversed" : " normal"));
         Ohmmeter_bench bench("bridge", c.fault);
         bench.trainer.Part_under_test = static_cast<std::int16_t>(c.part);
@@ -209,6 +209,7 @@ TEST(OhmmeterButtons, CancelAtOnceChargesNothingAndGivesTheVoltmeterBack)
     t.Test_pointClick(18);
     const std::string shown = bench.text(Control::Voltmeter_Display);
     const auto points = t.Points_available;
+    bench.scripted.clear_log();
 
     t.Part_DblClick(Control::secondary_side_of_transformer);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
@@ -375,7 +376,7 @@ TEST(OhmmeterLeave, QuittingWithoutTheOhmmeterKeepsTheVoltmeterDisplay)
     ASSERT_NE(shown, "OFF");
     ASSERT_TRUE(bench.trainer.Voltmeter_text_before_ohmmeter.empty());
 
-    bench.panel.confirm_answer = testing::Answer::Yes;
+    bench.panel.confirm_answer = Answer::Yes;
     bench.trainer.Quit_button_oneClick();
 
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), shown);
@@ -406,8 +407,9 @@ TEST(OhmmeterDiodes, EachBoardNamesItsDiodePositions)
             for (bool reversed : {false, true}) {
                 Ohmmeter_bench bench(c.supply, fault);
                 auto& t = bench.trainer;
-                if (c.hint)
+                if (c.hint) {
                     EXPECT_EQ(bench.panel.at(c.body).hint, c.hint);
+                }
                 t.Part_DblClick(c.body);
                 EXPECT_EQ(t.Part_under_test, 7 + c.diode);
                 if (reversed)

@@ -5,6 +5,7 @@
 #include "support/scripted_random.h"
 
 #include <array>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,11 @@ struct Exercise_kind {
     int voltmeter;
     int practice;
 };
+
+inline void PrintTo(const Exercise_kind& kind, std::ostream* os)
+{
+    *os << kind.button;
+}
 
 inline constexpr std::array<Exercise_kind, 12> Exercise_kinds{{
     {"Halfwave_Trouble_with_Voltmeter", "Troubleshooting Half-wave Power Supply", "halfwave", 1, 0},

@@ -1,1 +1,214 @@
-// (in progress)
+#include "screen_driver.h"
+
+#include "ui/certificate_screen.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::testing::Screen_driver;
+
+namespace {
+// Plays the exercise state to its end and opens the certificate the way the
+// "Score Printing" button does.
+void Open_certificate(Screen_driver& d, const char* exercise, int score, std::uint32_t seconds)
+{
+    d.continue_from_splash();
+    d.start(exercise);
+    Trainer& t = d.trainer();
+    t.Current_problem = 10;
+    t.Total_score = static_cast<std::int16_t>(score);
+    t.Seconds_on_task = seconds;
+    t.Prepare_For_Grade_Form();
+    d.app().panel().show(Control::Score_Next_Item_Button);
+    d.app().panel().show(Control::Score_page_text_cover_panel);
+    d.click(Control::Score_Next_Item_Button);
+    ASSERT_TRUE(d.app().certificate().isVisible());
+}
+
+QLineEdit* Name_box(Screen_driver& d)
+{
+    return d.find_as<QLineEdit>(Control::User_name_edit_box);
+}
+
+QString Documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QStringList Saved_certificates()
+{
+    return QDir(Documents()).entryList({QStringLiteral("Velmora certificate *.pdf")}, QDir::Files);
+}
+
+QWidget* Message(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void Close_messages()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QStringLiteral("Certificate_")))
+            w->close();
+    QApplication::processEvents();
+}
+} // namespace
+
+TEST(Certificate_screen, shows_the_exercise_score_and_time_and_disables_the_workbench)
+{
+    Screen_driver d;
+    Open_certificate(d, "Fullwave_Trouble_with_Scope", 0, 3725);
+    const auto text = [&](Control c) { return d.app().panel().text(c); };
+    EXPECT_EQ(text(Control::Label_Instrument_and_PS_Type), "Full-wave power supply with an Oscilloscope");
+    EXPECT_EQ(text(Control::Label_Score_for_exercise), "Score for the exercise is 0 points of 130 maximum.");
+    EXPECT_EQ(text(Control::Label_time_on_task), "Time on task was 1 hours, 2 minutes, and 5 seconds.");
+    EXPECT_EQ(text(Control::Label_Date).rfind("Exercise was completed on ", 0), 0u);
+    EXPECT_EQ(text(Control::Label_Time_of_day_completed).rfind("Exercise was completed at ", 0), 0u);
+    EXPECT_FALSE(d.app().workbench().isEnabled());
+    // The certificate sits over the workbench at its own place, at the workbench's scale.
+    EXPECT_EQ(d.app().certificate().size(), QSize(408, 408));
+}
+
+TEST(Certificate_screen, ok_without_a_name_only_turns_the_prompt_blue_red_blue)
+{
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 99, 59);
+    const QStringList before = Saved_certificates();
+    QWidget* prompt = d.find(Control::Memo_Please_type_your_name);
+    for (const QColor expected : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 0, 255)}) {
+        d.click(Control::OK_to_print_certificate);
+        EXPECT_EQ(prompt->palette().color(QPalette::WindowText), expected);
+    }
+    EXPECT_TRUE(d.app().certificate().isVisible());
+    EXPECT_EQ(Saved_certificates(), before);
+}
+
+TEST(Certificate_screen, without_a_printer_the_certificate_is_saved_as_pdf_and_the_menu_returns)
+{
+    Screen_driver d;
+    Open_certificate(d, "Halfwave_Trouble_with_Voltmeter", 117, 4000);
+    const QStringList before = Saved_certificates();
+    const QString name = QStringLiteral("Aurelia Montgomery-Fitzwilliam Ravensbyx"); // 40 characters
+    ASSERT_EQ(name.size(), 40);
+    QTest::keyClicks(Name_box(d), name + QStringLiteral("XYZ"));
+    EXPECT_EQ(Name_box(d)->text(), name);
+    d.click(Control::OK_to_print_certificate);
+
+    const QStringList after = Saved_certificates();
+    ASSERT_EQ(after.size(), before.size() + 1);
+    QString file;
+    for (const QString& f : after)
+        if (!before.contains(f))
+            file = QDir(Documents()).filePath(f);
+    QWidget* message = Message("Certificate_saved_message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(qobject_cast<QMessageBox*>(message)->text().contains(QDir::toNativeSeparators(file)));
+    EXPECT_FALSE(d.app().certificate().isVisible());
+    EXPECT_TRUE(d.app().menu().isVisible());
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // The text extractor folds runs of spaces; the box itself holds them exactly.
+    EXPECT_EQ(Name_box(d)->text(), QStringLiteral("Awarded to:   ") + name);
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("Awarded to:\\s+") + name))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Score for the exercise is 117 points of 130 maximum.")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Exercise was completed on ")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("Half-wave power supply with a Voltmeter")));
+    // The buttons were hidden for the print and are not on paper.
+    EXPECT_FALSE(printed.contains(QStringLiteral("Quit without printing")));
+    Close_messages();
+}
+
+TEST(Certificate_screen, names_of_any_script_keep_at_most_forty_characters_and_no_control_characters)
+{
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Scope", 50, 100);
+    QLineEdit* box = Name_box(d);
+    const struct {
+        QString pasted;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("Zoë Ångström-Núñez"), QStringLiteral("Zoë Ångström-Núñez")},
+        {QStringLiteral("שרה כהן"), QStringLiteral("שרה כהן")},
+        {QStringLiteral("Ana \U0001F600 Lee"), QStringLiteral("Ana \U0001F600 Lee")},
+        {QStringLiteral("Ana\tLee\u0001\u0007"), QStringLiteral("AnaLee")},
+        {QString(10000, QLatin1Char('w')), QString(40, QLatin1Char('w'))},
+        // An emoji cut in half at the limit is dropped whole.
+        {QString(39, QLatin1Char('a')) + QStringLiteral("\U0001F600"), QString(39, QLatin1Char('a'))},
+    };
+    for (const auto& c : cases) {
+        box->clear();
+        QApplication::clipboard()->setText(c.pasted);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.kept) << c.pasted.left(20).toStdString();
+        EXPECT_LE(box->text().size(), 40);
+    }
+    d.click(Control::Quit_without_printing);
+    EXPECT_TRUE(d.app().menu().isVisible());
+    EXPECT_FALSE(d.app().workbench().isEnabled());
+}
+
+TEST(Certificate_screen, an_unwritable_documents_folder_leaves_a_usable_certificate)
+{
+    const QString documents = Documents();
+    const QString parked = documents + QStringLiteral(".parked");
+    QDir().rename(documents, parked);
+    {
+        QFile blocker(documents); // a file where the folder should be
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 130, 10);
+    QTest::keyClicks(Name_box(d), QStringLiteral("Sam"));
+    d.click(Control::OK_to_print_certificate);
+    QWidget* message = Message("Certificate_not_saved_message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(qobject_cast<QMessageBox*>(message)->text().contains(QStringLiteral("cannot be written")));
+    EXPECT_TRUE(d.app().certificate().isVisible());
+    for (Control c : {Control::OK_to_print_certificate, Control::Quit_without_printing, Control::Memo_Please_type_your_name})
+        EXPECT_FALSE(d.find(c)->isHidden()) << Control_name(c);
+    EXPECT_EQ(Name_box(d)->text(), QStringLiteral("Sam"));
+    Close_messages();
+    d.click(Control::Quit_without_printing);
+    EXPECT_TRUE(d.app().menu().isVisible());
+
+    QFile::remove(documents);
+    QDir().rename(parked, documents);
+}
+
+TEST(Certificate_formats, the_long_time_format_loses_its_time_zone)
+{
+    const struct {
+        const char* locale;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"en_US", "12/12/26", "4:05:09 PM"},
+        {"de_DE", "12.12.26", "16:05:09"},
+    };
+    const QDateTime when(QDate(2026, 12, 12), QTime(16, 5, 9));
+    for (const auto& c : cases) {
+        const QLocale locale{QString::fromLatin1(c.locale)};
+        EXPECT_EQ(locale.toString(when.date(), QLocale::ShortFormat), QString::fromLatin1(c.date)) << c.locale;
+        EXPECT_EQ(locale.toString(when.time(), ui::Long_time_format_without_zone(locale)).replace(QChar(0x202F), QLatin1Char(' ')),
+                  QString::fromLatin1(c.time))
+            << c.locale;
+    }
+}
