@@ -18,6 +18,8 @@ QFont Ui_font(int pixel_size, bool bold, bool underline)
     f.setBold(bold);
     f.setUnderline(underline);
     f.setHintingPreference(QFont::PreferNoHinting); // the same shapes at every scale
+    // A touch narrower, so the lines the layout was drawn for fit their boxes.
+    f.setStretch(93);
     return f;
 }
 

@@ -18,6 +18,8 @@ const QColor Silver(192, 192, 192);
 const QColor Gray(128, 128, 128);
 const QColor Aqua(0, 255, 255);
 const QColor Navy(0, 0, 128);
+// The instrument case's front panel, behind the controls that sit on it.
+const QColor Case_panel(0xd0, 0xd3, 0xd6);
 
 Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const QString& art);
 // An invisible hotspot with a hover hint.

@@ -143,8 +143,7 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     });
 
     Make_label(root, Name(Control::Memo_Please_type_your_name), {32, 184, 353, 21},
-               QStringLiteral("Please type your name in the area above. Then click OK."), Ui_font(11, true), Qt::black,
-               Qt::white);
+               QStringLiteral("Please type your name in the area above. Then click OK."), Ui_font(11, true), Qt::black);
     auto* ok = new Glyph_button(root, Name(Control::OK_to_print_certificate), QStringLiteral("glyph_ok"), false,
                                 QStringLiteral("OK"));
     ok->setGeometry(318, 206, 53, 29);

@@ -14,8 +14,9 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Velmora"));
     QWidget* root = design_root();
-    Make_picture(root, QStringLiteral("Splash_page_heading_picture"), {92, 2, 463, 72}, QStringLiteral("splash_heading"));
+    // The photograph fades out under the heading, which stays on top.
     Make_picture(root, QStringLiteral("Image1"), {-8, 66, 493, 278}, QStringLiteral("splash_bench"));
+    Make_picture(root, QStringLiteral("Splash_page_heading_picture"), {92, 2, 463, 72}, QStringLiteral("splash_heading"));
     Make_picture(root, QStringLiteral("Image3"), {95, 384, 76, 48}, QStringLiteral("splash_logo"));
     Make_picture(root, QStringLiteral("Image2"), {8, 428, 245, 17}, QStringLiteral("splash_small_print"));
     auto* topics = Make_label(root, QStringLiteral("Memo1"), {492, 117, 145, 184},
@@ -48,12 +49,13 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
 
+    // The small mark lies under the title, which must stay readable.
+    Make_picture(root, QStringLiteral("Image5"), {199, 6, 36, 38}, QStringLiteral("menu_small_mark"));
     const QString title = QStringLiteral("Velmora  !");
     Make_label(root, QStringLiteral("Main_heading_one"), {74, 11, 421, 37}, title, Ui_font(32, true), Gray);
     Make_label(root, QStringLiteral("Main_heading_two"), {72, 9, 421, 37}, title, Ui_font(32, true), Qt::white);
     Make_label(root, QStringLiteral("Main_heading_three"), {73, 10, 421, 37}, title, Ui_font(32, true), Qt::black);
     Make_picture(root, QStringLiteral("logo1"), {6, 5, 72, 48}, QStringLiteral("menu_logo"));
-    Make_picture(root, QStringLiteral("Image5"), {199, 6, 36, 38}, QStringLiteral("menu_small_mark"));
 
     const struct {
         const char* name;

@@ -85,22 +85,22 @@ Workbench_screen::Workbench_screen()
                                   {QStringLiteral("50 V/Div"), {6, 56, 66, 13}}});
     gain->setGeometry(472, 115, 76, 73);
     gain->setFont(Ui_font(9));
-    Set_colours(gain, Qt::black, Gray.lighter(135));
+    Set_colours(gain, Qt::black, Case_panel);
     gain->setAccessibleName(QStringLiteral("Vertical Gain"));
 
     auto* coupling = new Radio_group(root, Name(Control::Scope_AC_DC_Selection), {},
                                      {{QStringLiteral("DC"), {6, 5, 44, 16}}, {QStringLiteral("AC"), {6, 23, 44, 16}}});
     coupling->setGeometry(474, 192, 53, 44);
     coupling->setFont(Ui_font(11));
-    Set_colours(coupling, Qt::black, Gray.lighter(135));
+    Set_colours(coupling, Qt::black, Case_panel);
     coupling->setAccessibleName(QStringLiteral("DC or AC"));
 
     auto* storage = Make_label(root, Name(Control::Oscilloscope_Storage_Mode_Message), {420, 118, 46, 53},
                                QStringLiteral("Storage\n  Mode\n Active"), Ui_font(11), QColor(255, 255, 0),
-                               Gray.lighter(135), Qt::AlignLeft | Qt::AlignTop);
+                               Gray, Qt::AlignLeft | Qt::AlignTop);
     storage->hide();
     Make_label(root, Name(Control::Oscilloscope_Horz_memo), {416, 162, 55, 33}, QStringLiteral("Horizontal \n5 mS/Div."),
-               Ui_font(11), Qt::black, Gray.lighter(135), Qt::AlignLeft | Qt::AlignTop);
+               Ui_font(11), Qt::black, Case_panel, Qt::AlignLeft | Qt::AlignTop);
 
     auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), {204, 294, 77, 25}, QStringLiteral("OFF"),
                                    Ui_font(13, true), QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
@@ -176,8 +176,8 @@ void Workbench_screen::build_instruments(QWidget* root)
     Make_picture(root, Name(Control::Oscilloscope_logo), {533, 185, 87, 46}, QStringLiteral("Oscilloscope_logo"));
     Make_label(root, Name(Control::Voltmeter_Caption), {477, 114, 116, 16}, QStringLiteral("Digital Voltmeter"),
                Ui_font(11), Qt::black, QColor(), Qt::AlignCenter);
-    Make_label(root, Name(Control::Scope_Position_label), {572, 114, 37, 13}, QStringLiteral("Position"), Ui_font(11),
-               Qt::black);
+    Make_label(root, Name(Control::Scope_Position_label), {572, 114, 37, 13}, QStringLiteral("Position"), Ui_font(10),
+               Qt::black, QColor(), Qt::AlignCenter);
 
     const struct {
         Control control;
@@ -209,13 +209,16 @@ void Workbench_screen::build_probe(QWidget* root)
     // lies on top; none of it takes clicks.
     for (Control c : Horizontal_lead_segments)
         Make_picture(root, Name(c), {0, Lead_run_top, 35, 32}, QStringLiteral("red_lead_horizontal"))->pass_clicks_through();
+    const QSize vertical_sizes[] = {{12, 35}, {12, 34}, {12, 33}, {11, 34}, {11, 34}};
+    for (std::size_t i = 0; i < Vertical_lead_segments.size(); ++i) {
+        auto* segment = Make_picture(root, Name(Vertical_lead_segments[i]), QRect(QPoint(0, 0), vertical_sizes[i]), {});
+        // One cable drawing at its own size serves the slightly narrower pieces too.
+        segment->set_art(QStringLiteral("red_lead_vertical"), false);
+        segment->pass_clicks_through();
+    }
+    // The bend lies over the ends of the straight runs it joins.
     Make_picture(root, Name(Control::red_lead_upturn), {0, Lead_run_top, 42, 40}, QStringLiteral("red_lead_upturn"))
         ->pass_clicks_through();
-    const QSize vertical_sizes[] = {{12, 35}, {12, 34}, {12, 33}, {11, 34}, {11, 34}};
-    for (std::size_t i = 0; i < Vertical_lead_segments.size(); ++i)
-        Make_picture(root, Name(Vertical_lead_segments[i]), QRect(QPoint(0, 0), vertical_sizes[i]),
-                     QStringLiteral("red_lead_vertical"))
-            ->pass_clicks_through();
     Make_picture(root, Name(Control::red_probe_lead_end), {0, 0, 49, 51}, QStringLiteral("red_probe_lead_end"))
         ->pass_clicks_through();
     Make_picture(root, Name(Control::red_probe_tip_icon), {Probe_start.left, Probe_start.top, 34, 34},
