@@ -1,0 +1,185 @@
+// Time from a mouse click on a test point to the repainted workbench, in a
+// 1920 x 1080 window on Qt's offscreen platform. Each click moves the probe
+// between two test points, so every click is a real measurement; after the
+// click the workbench's view is repainted synchronously, so the figure covers
+// the event delivery, the logic, the widget updates and one full paint.
+// Target: median under 4 ms. Usage: velmora_bench_click [CLICKS]
+#include "exercise/menu_logic.h"
+#include "exercise/random_source.h"
+#include "instruments/test_points.h"
+#include "ui/application.h"
+#include "ui/qt_panel.h"
+#include "ui/scope_plot.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace velmora;
+
+namespace {
+
+constexpr int Warm_up_clicks = 20;
+int Measured_clicks = 200; // or the first argument
+
+// Counts the paints a widget receives, to prove each forced repaint happened.
+class Paint_counter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+const Trainer::Exercise_button& Button(const char* name)
+{
+    for (const auto& b : Exercise_buttons())
+        if (b.button == name)
+            return b;
+    std::fprintf(stderr, "no exercise button %s\n", name);
+    std::exit(1);
+}
+
+struct Stats {
+    double median;
+    double p90;
+    double min;
+    double max;
+};
+
+Stats Summarise(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&](double q) {
+        const auto i = static_cast<std::size_t>(std::ceil(q * static_cast<double>(ms.size()))) - 1;
+        return ms[std::min(i, ms.size() - 1)];
+    };
+    const std::size_t n = ms.size();
+    const double median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
+    return {median, at(0.9), ms.front(), ms.back()};
+}
+
+// Where a hotspot is drawn in the workbench's view, in viewport pixels.
+QPoint Viewport_centre(ui::Application& app, Control hotspot)
+{
+    QWidget* w = app.panel().widget(hotspot);
+    if (!w) {
+        std::fprintf(stderr, "hotspot not found\n");
+        std::exit(1);
+    }
+    ui::Workbench_screen& bench = app.workbench();
+    const QRect design(w->mapTo(bench.design_root(), QPoint(0, 0)), w->size());
+    return bench.view()->mapFromScene(QPointF(design.center()) + QPointF(0.5, 0.5));
+}
+
+struct Case_result {
+    Stats click_and_repaint;
+    Stats to_idle;
+};
+
+// Clicks between test points a and b and times each click with its repaint;
+// `to_idle` also includes draining whatever the click left in the event queue.
+Case_result Run_case(ui::Application& app, int a, int b)
+{
+    Trainer& t = app.trainer();
+    QWidget* viewport = app.workbench().view()->viewport();
+    Paint_counter counter;
+    viewport->installEventFilter(&counter);
+    const QPoint at_a = Viewport_centre(app, Test_point_for(a).hotspot);
+    const QPoint at_b = Viewport_centre(app, Test_point_for(b).hotspot);
+
+    std::vector<double> repaint_ms;
+    std::vector<double> idle_ms;
+    QElapsedTimer clock;
+    for (int i = 0; i < Warm_up_clicks + Measured_clicks; ++i) {
+        const bool to_a = i % 2 == 0;
+        t.Points_available = 15; // keep the score line changing, as in a fresh exercise
+        QApplication::processEvents();
+        const int paints_before = counter.paints;
+
+        clock.start();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, to_a ? at_a : at_b);
+        viewport->repaint();
+        const qint64 repainted = clock.nsecsElapsed();
+        QApplication::processEvents();
+        const qint64 idle = clock.nsecsElapsed();
+
+        if (t.Selected_test_point != (to_a ? a : b) || counter.paints == paints_before) {
+            std::fprintf(stderr, "click %d missed its test point or did not repaint\n", i);
+            std::exit(1);
+        }
+        if (i >= Warm_up_clicks) {
+            repaint_ms.push_back(static_cast<double>(repainted) / 1e6);
+            idle_ms.push_back(static_cast<double>(idle) / 1e6);
+        }
+    }
+    viewport->removeEventFilter(&counter);
+    return {Summarise(repaint_ms), Summarise(idle_ms)};
+}
+
+void Print(const char* name, const Case_result& r, bool& met)
+{
+    const bool ok = r.click_and_repaint.median < 4.0;
+    met = met && ok;
+    std::printf("%-28s click+repaint: median %6.3f ms  p90 %6.3f ms  (min %6.3f, max %6.3f)  target <4 ms: %s\n", name,
+                r.click_and_repaint.median, r.click_and_repaint.p90, r.click_and_repaint.min, r.click_and_repaint.max,
+                ok ? "met" : "MISSED");
+    std::printf("%-28s click to idle:  median %6.3f ms  p90 %6.3f ms\n", "", r.to_idle.median, r.to_idle.p90);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    if (argc > 1)
+        Measured_clicks = std::max(1, std::atoi(argv[1]));
+    Seeded_random random(20261212);
+    ui::Application app(random, QSize(1920, 1080));
+    // The drift and time-on-task timers would tick in the middle of a
+    // measurement; they have nothing to do with a click.
+    for (QTimer* timer : {app.workbench().drift_timer(), app.workbench().on_task_timer(), app.menu().animation_timer()})
+        timer->setInterval(24 * 60 * 60 * 1000);
+    app.start();
+    QApplication::processEvents();
+    Trainer& t = app.trainer();
+    t.Agree_ButtonClick();
+    QApplication::processEvents();
+
+    std::printf("Click on a test point to repainted workbench, 1920x1080 window (scale %.2f), %d clicks after %d warm-up\n",
+                app.workbench().scale(), Measured_clicks, Warm_up_clicks);
+    bool met = true;
+
+    // Voltmeter: probe moves and the reading changes.
+    t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
+    QApplication::processEvents();
+    Print("voltmeter reading", Run_case(app, 9, 18), met);
+
+    // Oscilloscope: both points show the costliest shape, a full 1001-sample
+    // trace that stays on the screen.
+    t.Start_exercise(Button("Bridge_Practice_with_Scope"));
+    QApplication::processEvents();
+    for (const auto& [point, volts] : {std::pair{9, 18.0}, std::pair{18, 15.0}}) {
+        t.Table.Trace_shape[point] = 12;
+        t.Table.at(DC_row, point) = 0.0;
+        t.Table.at(AC_row, point) = volts;
+    }
+    const Case_result scope = Run_case(app, 9, 18);
+    std::printf("(last trace: %zu segments on the scope screen, gain %g)\n", app.workbench().scope()->segments().size(),
+                t.Vertical_gain);
+    Print("oscilloscope trace (shape 12)", scope, met);
+    return met ? 0 : 3;
+}
