@@ -85,12 +85,14 @@ QPoint Viewport_centre(ui::Application& app, Control hotspot)
 }
 
 struct Case_result {
-    Stats click_and_repaint;
-    Stats to_idle;
+    Stats forced;  // click, then the view repainted at once
+    Stats natural; // click, then the event loop run until the view has painted itself
 };
 
-// Clicks between test points a and b and times each click with its repaint;
-// `to_idle` also includes draining whatever the click left in the event queue.
+// Clicks between test points a and b, alternately, and times each click with
+// the repaint that shows it. Odd rounds force the repaint synchronously; even
+// rounds let the program paint in its own time, as a cross-check that the
+// forced repaint is the cost a student sees.
 Case_result Run_case(ui::Application& app, int a, int b)
 {
     Trainer& t = app.trainer();
@@ -100,43 +102,46 @@ Case_result Run_case(ui::Application& app, int a, int b)
     const QPoint at_a = Viewport_centre(app, Test_point_for(a).hotspot);
     const QPoint at_b = Viewport_centre(app, Test_point_for(b).hotspot);
 
-    std::vector<double> repaint_ms;
-    std::vector<double> idle_ms;
+    std::vector<double> forced_ms;
+    std::vector<double> natural_ms;
     QElapsedTimer clock;
-    for (int i = 0; i < Warm_up_clicks + Measured_clicks; ++i) {
+    for (int i = 0; i < 2 * (Warm_up_clicks + Measured_clicks); ++i) {
         const bool to_a = i % 2 == 0;
-        t.Points_available = 15; // keep the score line changing, as in a fresh exercise
-        QApplication::processEvents();
+        const bool forced = i % 4 < 2; // a and b both get forced and natural clicks
+        t.Points_available = 15;       // keep the score line changing, as in a fresh exercise
+        // Let the previous click finish everything it queued, untimed.
+        for (int k = 0; k < 3; ++k)
+            QApplication::processEvents();
         const int paints_before = counter.paints;
 
         clock.start();
         QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, to_a ? at_a : at_b);
-        viewport->repaint();
-        const qint64 repainted = clock.nsecsElapsed();
-        QApplication::processEvents();
-        const qint64 idle = clock.nsecsElapsed();
+        if (forced) {
+            viewport->repaint();
+        } else {
+            for (int k = 0; k < 100 && counter.paints == paints_before; ++k)
+                QApplication::processEvents();
+        }
+        const qint64 elapsed = clock.nsecsElapsed();
 
         if (t.Selected_test_point != (to_a ? a : b) || counter.paints == paints_before) {
             std::fprintf(stderr, "click %d missed its test point or did not repaint\n", i);
             std::exit(1);
         }
-        if (i >= Warm_up_clicks) {
-            repaint_ms.push_back(static_cast<double>(repainted) / 1e6);
-            idle_ms.push_back(static_cast<double>(idle) / 1e6);
-        }
+        if (i >= 2 * Warm_up_clicks)
+            (forced ? forced_ms : natural_ms).push_back(static_cast<double>(elapsed) / 1e6);
     }
     viewport->removeEventFilter(&counter);
-    return {Summarise(repaint_ms), Summarise(idle_ms)};
+    return {Summarise(forced_ms), Summarise(natural_ms)};
 }
 
 void Print(const char* name, const Case_result& r, bool& met)
 {
-    const bool ok = r.click_and_repaint.median < 4.0;
+    const bool ok = r.forced.median < 4.0;
     met = met && ok;
-    std::printf("%-28s click+repaint: median %6.3f ms  p90 %6.3f ms  (min %6.3f, max %6.3f)  target <4 ms: %s\n", name,
-                r.click_and_repaint.median, r.click_and_repaint.p90, r.click_and_repaint.min, r.click_and_repaint.max,
-                ok ? "met" : "MISSED");
-    std::printf("%-28s click to idle:  median %6.3f ms  p90 %6.3f ms\n", "", r.to_idle.median, r.to_idle.p90);
+    std::printf("%-30s click+repaint:       median %7.3f ms  p90 %7.3f ms  (min %7.3f, max %7.3f)  target <4 ms: %s\n",
+                name, r.forced.median, r.forced.p90, r.forced.min, r.forced.max, ok ? "met" : "MISSED");
+    std::printf("%-30s click to own repaint: median %7.3f ms  p90 %7.3f ms\n", "", r.natural.median, r.natural.p90);
 }
 
 } // namespace
@@ -159,7 +164,8 @@ int main(int argc, char* argv[])
     t.Agree_ButtonClick();
     QApplication::processEvents();
 
-    std::printf("Click on a test point to repainted workbench, 1920x1080 window (scale %.2f), %d clicks after %d warm-up\n",
+    std::printf("Click on a test point to repainted workbench, 1920x1080 window (scale %.2f), %d clicks of each kind "
+                "after %d warm-up\n",
                 app.workbench().scale(), Measured_clicks, Warm_up_clicks);
     bool met = true;
 

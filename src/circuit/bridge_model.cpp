@@ -1,40 +1,18 @@
 #include "circuit/fault_models.h"
-
-#include <initializer_list>
+#include "circuit/fill_steps.h"
 
 namespace velmora {
 
-namespace {
-
-struct Node_signal {
-    double dc;
-    double ac;
-    std::int16_t shape;
-};
-
-// Every test point on one node of the bridge shows the same thing.
-void Write_node(Signal_table& table, std::initializer_list<int> points, const Node_signal& signal)
-{
-    for (int point : points) {
-        table.at(DC_row, point) = signal.dc;
-        table.at(AC_row, point) = signal.ac;
-        table.Trace_shape[point] = signal.shape;
-    }
-}
-
-} // namespace
+using fill::Node_signal;
+using fill::Write_node;
 
 void Assign_bridge_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code)
 {
-    for (int point = 1; point <= Test_point_count; ++point)
-        table.Trace_shape[point] = 1;
-    if (Fault_code < 1 || Fault_code > No_fault)
+    // The bridge board shows every test point.
+    static constexpr int all_points[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                         13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    if (!fill::Begin_fill(table, all_points, Fault_code >= 1 && Fault_code <= No_fault))
         return;
-
-    for (int point = 1; point <= Test_point_count; ++point) {
-        table.at(DC_row, point) = 0.0;
-        table.at(AC_row, point) = 0.0;
-    }
 
     const double L = p.Line_voltage;
     const double S = p.Secondary_voltage;
@@ -42,20 +20,7 @@ void Assign_bridge_voltages(Signal_table& table, const Circuit_parameters& p, in
     const double R = p.Regulator_voltage;
     const double W = p.Ripple_voltage;
 
-    // The line reaches the switch always, the fuse once the switch is closed,
-    // and the primary once the fuse is whole.
-    table.at(AC_row, 1) = L;
-    table.at(AC_row, 4) = L;
-    if (Fault_code >= 2) {
-        table.at(AC_row, 5) = L;
-        table.at(AC_row, 6) = L;
-    }
-    if (Fault_code >= 3) {
-        table.at(AC_row, 7) = L;
-        table.at(AC_row, 24) = L;
-    }
-    // Switch, fuse or either winding open: the secondary side is dead.
-    if (Fault_code <= 4)
+    if (!fill::Write_line_side(table, L, Fault_code))
         return;
 
     Node_signal corner_a{};

@@ -1,25 +1,12 @@
 #include "circuit/fault_models.h"
-
-#include <initializer_list>
+#include "circuit/fill_steps.h"
 
 namespace velmora {
 
+using fill::Node_signal;
+using fill::Write_node;
+
 namespace {
-
-struct Node_signal {
-    double dc;
-    double ac;
-    std::int16_t shape;
-};
-
-void Write_node(Signal_table& table, std::initializer_list<int> points, const Node_signal& signal)
-{
-    for (int point : points) {
-        table.at(DC_row, point) = signal.dc;
-        table.at(AC_row, point) = signal.ac;
-        table.Trace_shape[point] = signal.shape;
-    }
-}
 
 // Two diodes, at the board positions of diodes 2 and 4; the points of
 // positions 1 and 3 are not there and their columns are left alone.
@@ -34,15 +21,8 @@ bool Handled(int Fault_code)
 
 void Assign_full_wave_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code)
 {
-    for (int point = 1; point <= Test_point_count; ++point)
-        table.Trace_shape[point] = 1;
-    if (!Handled(Fault_code))
+    if (!fill::Begin_fill(table, Shown_points, Handled(Fault_code)))
         return;
-
-    for (int point : Shown_points) {
-        table.at(DC_row, point) = 0.0;
-        table.at(AC_row, point) = 0.0;
-    }
 
     const double L = p.Line_voltage;
     const double S = p.Secondary_voltage;
@@ -50,17 +30,7 @@ void Assign_full_wave_voltages(Signal_table& table, const Circuit_parameters& p,
     const double R = p.Regulator_voltage;
     const double W = p.Ripple_voltage;
 
-    table.at(AC_row, 1) = L;
-    table.at(AC_row, 4) = L;
-    if (Fault_code >= 2) {
-        table.at(AC_row, 5) = L;
-        table.at(AC_row, 6) = L;
-    }
-    if (Fault_code >= 3) {
-        table.at(AC_row, 7) = L;
-        table.at(AC_row, 24) = L;
-    }
-    if (Fault_code <= 4)
+    if (!fill::Write_line_side(table, L, Fault_code))
         return;
 
     // Both outer ends of the centre-tapped winding, and the anodes on them.

@@ -37,13 +37,13 @@ Circuit_parameters Draw_problem_parameters(Random_source& random)
     return p;
 }
 
-Specification_texts Make_specification_texts(const Circuit_parameters& p)
+Part_spec_texts Make_part_spec_texts(const Circuit_parameters& p)
 {
     const std::string rating = std::to_string(p.Secondary_rating);
     const std::string centre_tapped = std::to_string(2 * p.Secondary_rating);
     const std::string regulator = std::to_string(std::lround(p.Regulator_voltage));
 
-    Specification_texts texts;
+    Part_spec_texts texts;
     texts.Secondary_spec_text = "Transformer Secondary = " + rating + " V";
     // The centre-tapped winding is sold by its end-to-end voltage.
     texts.Secondary_CT_spec_text = "Transformer Secondary = " + centre_tapped + " VCT";
@@ -53,7 +53,7 @@ Specification_texts Make_specification_texts(const Circuit_parameters& p)
     return texts;
 }
 
-std::array<std::string, 5> Component_spec_lines(const Specification_texts& texts, const std::string& Supply_type)
+std::array<std::string, 5> Component_spec_lines(const Part_spec_texts& texts, const std::string& Supply_type)
 {
     return {
         "Transformer Primary = 120 VAC",

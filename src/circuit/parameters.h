@@ -10,7 +10,7 @@ namespace velmora {
 // The drawn values of one power supply. Everything is redrawn for every problem.
 struct Circuit_parameters {
     double Line_voltage = 0.0;       // volts rms, 109.0 .. 126.9
-    int Secondary_rating = 0;        // 9 .. 12, the nominal rating on the spec page
+    int Secondary_rating = 0;        // 9 .. 12, the nominal rating on the parts page
     double Secondary_voltage = 0.0;  // volts rms, follows the line voltage
     double Ripple_voltage = 0.0;     // volts, 2 % up to 4 % of the peak secondary
     double Regulator_voltage = 0.0;  // 5, 6, 7 or 8
@@ -29,7 +29,7 @@ double Get_Ohmmeter_Random_Values(Random_source& random, std::int16_t Random_low
 // Every draw of a problem, in the order the set-up makes them.
 Circuit_parameters Draw_problem_parameters(Random_source& random);
 
-struct Specification_texts {
+struct Part_spec_texts {
     std::string Secondary_spec_text;
     std::string Secondary_CT_spec_text;
     std::string Diode_spec_text;
@@ -37,9 +37,9 @@ struct Specification_texts {
     std::string Regulator_spec_text;
 };
 
-Specification_texts Make_specification_texts(const Circuit_parameters& p);
+Part_spec_texts Make_part_spec_texts(const Circuit_parameters& p);
 
 // The five lines of the "Part Specifications" page for a supply type key.
-std::array<std::string, 5> Component_spec_lines(const Specification_texts& texts, const std::string& Supply_type);
+std::array<std::string, 5> Component_spec_lines(const Part_spec_texts& texts, const std::string& Supply_type);
 
 } // namespace velmora

@@ -43,7 +43,7 @@ void Trainer::Set_Up_Diodes_for_new_problem()
     }
 
     Parameters = Draw_problem_parameters(random);
-    Spec_texts = Make_specification_texts(Parameters);
+    Spec_texts = Make_part_spec_texts(Parameters);
     const auto lines = Component_spec_lines(Spec_texts, Supply_type);
     const Control labels[] = {Control::Component_spec_1, Control::Component_spec_2, Control::Component_spec_3,
                               Control::Component_spec_4, Control::Component_spec_5};

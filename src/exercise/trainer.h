@@ -47,7 +47,7 @@ public:
 
     // ---- circuit of the current supply ----------------------------------------------
     Circuit_parameters Parameters;
-    Specification_texts Spec_texts;
+    Part_spec_texts Spec_texts;
     Signal_table Table;
 
     // ---- meters -------------------------------------------------------------------------

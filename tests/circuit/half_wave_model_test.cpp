@@ -1,4 +1,5 @@
 #include "circuit/fault_models.h"
+#include "support/circuit_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,62 +10,12 @@
 namespace velmora {
 namespace {
 
-constexpr double Tight = 1e-9;
-
-struct Supply {
-    double L, S, R, W;
-};
-
-constexpr Supply Supplies[] = {
-    {120.0, 10.0, 5.0, 0.4},
-    {109.0, 8.175, 5.0, 0.2312},
-    {109.0, 8.175, 8.0, 0.4623},
-    {126.9, 12.69, 5.0, 0.3589},
-    {126.9, 12.69, 8.0, 0.7177},
-};
-
-Circuit_parameters Parameters_of(const Supply& s)
-{
-    Circuit_parameters p;
-    p.Line_voltage = s.L;
-    p.Secondary_voltage = s.S;
-    p.Regulator_voltage = s.R;
-    p.Ripple_voltage = s.W;
-    return p;
-}
-
-struct Signal {
-    double dc;
-    double ac;
-    int shape;
-};
-
-Signal_table Stale_table()
-{
-    Signal_table t;
-    for (int point = 1; point <= Test_point_count; ++point) {
-        t.at(DC_row, point) = 1000 + point;
-        t.at(AC_row, point) = 2000 + point;
-        t.Trace_shape[point] = 13;
-    }
-    return t;
-}
-
-std::string Trace_of(const Supply& s, int code)
-{
-    return "L=" + std::to_string(s.L) + " S=" + std::to_string(s.S) + " R=" + std::to_string(s.R)
-        + " code " + std::to_string(code);
-}
+using namespace velmora::testing;
 
 constexpr int Hidden[] = {10, 12, 13, 14, 16, 17};
 constexpr int Always_dead[] = {2, 3, 8, 21, 23};
 constexpr int Filter_node[] = {15, 18, 19, 22};
 
-struct Line_point {
-    int point;
-    int live_from_code;
-};
-constexpr Line_point Line_points[] = {{1, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 3}, {24, 3}};
 constexpr int Secondary_points[] = {9, 11}; // live under codes 5 to 8 and 12
 
 struct Half_wave_row {

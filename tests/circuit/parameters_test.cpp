@@ -184,7 +184,7 @@ TEST(Part_Spec_page, Texts_name_rating_and_regulator)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rating);
-        const Specification_texts texts = Make_specification_texts(With_rating_and_regulator(c.rating, c.regulator));
+        const Part_spec_texts texts = Make_part_spec_texts(With_rating_and_regulator(c.rating, c.regulator));
         EXPECT_EQ(texts.Secondary_spec_text, c.secondary);
         EXPECT_EQ(texts.Secondary_CT_spec_text, c.centre_tapped);
         EXPECT_EQ(texts.Diode_spec_text, "Diodes = 50 V PIV @ 2 A, Silicon Type");
@@ -195,7 +195,7 @@ TEST(Part_Spec_page, Texts_name_rating_and_regulator)
 
 TEST(Part_Spec_page, Only_the_full_wave_supply_shows_the_centre_tapped_rating)
 {
-    const Specification_texts texts = Make_specification_texts(With_rating_and_regulator(11, 8.0));
+    const Part_spec_texts texts = Make_part_spec_texts(With_rating_and_regulator(11, 8.0));
     struct Case {
         const char* supply;
         const char* second_line;

@@ -1,0 +1,61 @@
+#pragma once
+#include "circuit/signal_table.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+namespace velmora::fill {
+
+struct Node_signal {
+    double dc;
+    double ac;
+    std::int16_t shape;
+};
+
+// Every test point on one node of a board shows the same thing.
+inline void Write_node(Signal_table& table, std::initializer_list<int> points, const Node_signal& signal)
+{
+    for (int point : points) {
+        table.at(DC_row, point) = signal.dc;
+        table.at(AC_row, point) = signal.ac;
+        table.Trace_shape[point] = signal.shape;
+    }
+}
+
+// Every fill starts with plain shapes. A code the model does not know stops
+// there and leaves the volts as they were; otherwise the points the board
+// shows start from nothing, and the points it hides keep what they had.
+inline bool Begin_fill(Signal_table& table, std::span<const int> shown_points, bool handled)
+{
+    for (int point = 1; point <= Test_point_count; ++point)
+        table.Trace_shape[point] = 1;
+    if (!handled)
+        return false;
+    for (int point : shown_points) {
+        table.at(DC_row, point) = 0.0;
+        table.at(AC_row, point) = 0.0;
+    }
+    return true;
+}
+
+// The mains side is the same on every board: the line reaches the switch
+// always, the fuse once the switch is closed, and the primary once the fuse
+// is whole. True when the secondary is live, that is unless the switch, the
+// fuse or either winding is open.
+inline bool Write_line_side(Signal_table& table, double L, int Fault_code)
+{
+    table.at(AC_row, 1) = L;
+    table.at(AC_row, 4) = L;
+    if (Fault_code >= 2) {
+        table.at(AC_row, 5) = L;
+        table.at(AC_row, 6) = L;
+    }
+    if (Fault_code >= 3) {
+        table.at(AC_row, 7) = L;
+        table.at(AC_row, 24) = L;
+    }
+    return Fault_code > 4;
+}
+
+} // namespace velmora::fill
