@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPixmapCache>
 
 // The artwork and fonts live in this static library; a program linking it
 // must register them explicitly.
@@ -19,6 +20,8 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
 {
     Register_resources();
     Load_fonts();
+    // Room for every picture of the screens rendered at 4K.
+    QPixmapCache::setCacheLimit(256 * 1024);
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
 

@@ -30,7 +30,9 @@ Design_stage::Design_stage(QSize design_size, QColor background, QWidget* parent
     view_->setResizeAnchor(QGraphicsView::NoAnchor);
     view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     view_->setBackgroundBrush(background);
-    view_->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Repaint only what changed: a click redraws the probe and a display,
+    // not the whole board.
+    view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     view_->setFocusPolicy(Qt::StrongFocus);
     resize(design_size);
 }

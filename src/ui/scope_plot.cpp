@@ -60,29 +60,37 @@ void Scope_plot::paintEvent(QPaintEvent*)
     const auto centre = [](int x, int y) { return QPointF(x + 0.5, y + 0.5); };
     p.setRenderHint(QPainter::Antialiasing, false);
 
-    // Minor divisions as graticule ticks along every major line.
-    p.setPen(QPen(To_qcolor(Colour::Silver), 0.6));
+    // Minor divisions as graticule ticks along every major line. Each kind of
+    // line goes to the painter in one batch: a trace has up to a thousand.
+    QVector<QLineF> ticks;
     for (int x = 0; x <= Scope_plot_width; x += 4)
         for (int y = 0; y <= Scope_plot_height; y += 10)
-            p.drawLine(QPointF(x + 0.5, y - 0.5), QPointF(x + 0.5, y + 1.5));
+            ticks.append(QLineF(x + 0.5, y - 0.5, x + 0.5, y + 1.5));
     for (int y = 0; y <= Scope_plot_height; y += 2)
         for (int x = 0; x <= Scope_plot_width; x += 20)
-            p.drawLine(QPointF(x - 0.5, y + 0.5), QPointF(x + 1.5, y + 0.5));
+            ticks.append(QLineF(x - 0.5, y + 0.5, x + 1.5, y + 0.5));
+    p.setPen(QPen(To_qcolor(Colour::Silver), 0.6));
+    p.drawLines(ticks);
 
-    p.setPen(QPen(grid_, 0.6));
+    QVector<QLineF> grid;
     for (int x = 0; x <= Scope_plot_width; x += 20)
-        p.drawLine(centre(x, 0), centre(x, Scope_plot_height));
+        grid.append(QLineF(centre(x, 0), centre(x, Scope_plot_height)));
     for (int y = 0; y <= Scope_plot_height; y += 10)
-        p.drawLine(centre(0, y), centre(Scope_plot_width, y));
+        grid.append(QLineF(centre(0, y), centre(Scope_plot_width, y)));
+    p.setPen(QPen(grid_, 0.6));
+    p.drawLines(grid);
 
+    QVector<QLineF> trace;
+    trace.reserve(static_cast<qsizetype>(segments_.size()));
+    for (const Scope_segment& s : segments_) {
+        if (s.from == s.to) // a lone end pixel still shows
+            trace.append(QLineF(centre(s.from.x, s.from.y) - QPointF(0.25, 0), centre(s.to.x, s.to.y) + QPointF(0.25, 0)));
+        else
+            trace.append(QLineF(centre(s.from.x, s.from.y), centre(s.to.x, s.to.y)));
+    }
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(trace_, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    for (const Scope_segment& s : segments_) {
-        if (s.from == s.to)
-            p.drawPoint(centre(s.from.x, s.from.y));
-        else
-            p.drawLine(centre(s.from.x, s.from.y), centre(s.to.x, s.to.y));
-    }
+    p.drawLines(trace);
 }
 
 } // namespace velmora::ui

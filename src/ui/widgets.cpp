@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QtMath>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -39,6 +41,51 @@ QSvgRenderer* Renderer_for(const QString& art)
 }
 } // namespace
 
+QSizeF Art_size(const QString& art)
+{
+    QSvgRenderer* renderer = Renderer_for(art);
+    return renderer ? QSizeF(renderer->defaultSize()) : QSizeF();
+}
+
+void Draw_art(QPainter& painter, const QString& art, const QRectF& target)
+{
+    QSvgRenderer* renderer = Renderer_for(art);
+    if (!renderer || target.isEmpty())
+        return;
+    // Rendering vector art is slow, so each picture is rendered once at the
+    // size it covers on the device, and the bitmap is reused until the scale
+    // changes. Being rendered at device resolution, it stays sharp.
+    const QRectF on_device = painter.deviceTransform().mapRect(target);
+    const QSize pixels(qMax(1, qCeil(on_device.width())), qMax(1, qCeil(on_device.height())));
+    const QString key = QStringLiteral("velmora-art:%1:%2x%3").arg(art).arg(pixels.width()).arg(pixels.height());
+    QPixmap bitmap;
+    if (!QPixmapCache::find(key, &bitmap)) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        p.end();
+        bitmap = QPixmap::fromImage(std::move(image));
+        QPixmapCache::insert(key, bitmap);
+    }
+    painter.save();
+    const QTransform device = painter.deviceTransform();
+    if (device.type() <= QTransform::TxScale) {
+        // Plain scaling: put the bitmap on the device pixel for pixel, which
+        // is both the sharpest and by far the quickest way.
+        const QTransform to_device = painter.worldTransform().inverted() * device;
+        painter.setWorldTransform(QTransform::fromTranslate(qRound(on_device.left()), qRound(on_device.top())) *
+                                  to_device.inverted());
+        painter.drawPixmap(QPointF(0, 0), bitmap);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, bitmap, QRectF(bitmap.rect()));
+    }
+    painter.restore();
+}
+
 Picture::Picture(QWidget* parent, const QString& object_name, const QString& art) : QWidget(parent), art_(art)
 {
     setObjectName(object_name);
@@ -66,16 +113,8 @@ void Picture::paintEvent(QPaintEvent*)
 {
     if (art_.isEmpty())
         return;
-    QSvgRenderer* renderer = Renderer_for(art_);
-    if (!renderer)
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretched_)
-        renderer->render(&p, QRectF(rect()));
-    else
-        renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(renderer->defaultSize())));
+    Draw_art(p, art_, stretched_ ? QRectF(rect()) : QRectF(QPointF(0, 0), Art_size(art_)));
 }
 
 void Picture::mousePressEvent(QMouseEvent* e)
@@ -177,17 +216,14 @@ void Glyph_button::paintEvent(QPaintEvent*)
         QRectF text_rect = inner.adjusted(glyph.width() + 4, 0, 0, 0);
         p.drawText(text_rect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
-    if (!art_.isEmpty()) {
-        QSvgRenderer renderer(QStringLiteral(":/art/%1.svg").arg(art_));
-        if (renderer.isValid()) {
-            // Keep the glyph's proportions inside the face.
-            QSizeF size = renderer.defaultSize();
-            size.scale(glyph.size(), Qt::KeepAspectRatio);
-            const QRectF target(glyph.center() - QPointF(size.width() / 2, size.height() / 2), size);
-            if (!isEnabled())
-                p.setOpacity(0.45);
-            renderer.render(&p, target);
-        }
+    if (!art_.isEmpty() && !Art_size(art_).isEmpty()) {
+        // Keep the glyph's proportions inside the face.
+        QSizeF size = Art_size(art_);
+        size.scale(glyph.size(), Qt::KeepAspectRatio);
+        const QRectF target(glyph.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        if (!isEnabled())
+            p.setOpacity(0.45);
+        Draw_art(p, art_, target);
     }
     if (hasFocus() && !flat_) {
         p.setOpacity(1);

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QPen>
 #include <QString>
 #include <QVector>
@@ -16,6 +17,11 @@
 namespace velmora::ui {
 
 QColor To_qcolor(Colour c);
+
+// Draws a piece of the program's artwork into a rectangle, sharp at whatever
+// scale the painter has.
+void Draw_art(QPainter& painter, const QString& art, const QRectF& target);
+QSizeF Art_size(const QString& art);
 
 // A picture drawn from SVG artwork at the size it is shown, so it stays sharp
 // at any scale. Stretched pictures fill their rectangle; a copied picture

@@ -345,8 +345,11 @@ void Workbench_screen::build_notebook(QWidget* root)
         {Control::User_Score_top_line, {22, 37, 238, 19}}, {Control::User_Score_second_line, {158, 38, 241, 16}},
         {Control::User_Score_line_five, {22, 53, 390, 18}},
     };
+    // The lines overlap a little; drawn without a background of their own,
+    // none of them paints over the letters of its neighbour.
     for (const auto& l : lines)
-        Make_label(score, Name(l.control), l.place, {}, Ui_font(13), QColor(0, 0, 255), Silver);
+        Make_label(score, Name(l.control), l.place, {}, Ui_font(13), QColor(0, 0, 255), QColor(),
+                   Qt::AlignLeft | Qt::AlignTop);
     Make_label(score, QStringLiteral("Memo1"), {32, 72, 357, 78},
                QStringLiteral("SCORING                                           \n"
                               "Ten power supplies have to be repaired each game.  13 points are\n"

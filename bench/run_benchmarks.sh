@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in a Release build (build-bench) and runs all three:
+# trace synthesis, click to repainted workbench, and start-up against the
+# smallest Qt Widgets program. Usage: bench/run_benchmarks.sh
+# Timings vary with machine load; run it on an otherwise idle machine.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-bench"
+jobs="${JOBS:-2}"
+
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j"$jobs" --target velmora_bench_trace velmora_bench_click velmora_bench_startup
+
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+bin="$build/bench"
+status=0
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+
+echo
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -srm)"
+echo
+echo "== 1. Trace synthesis and clipping (target: a 1001-sample trace under 20 us)"
+"$bin/velmora_bench_trace" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$log" --benchmark_out_format=json 2>&1 | grep -v '^\*\*\*WARNING\*\*\* Library was built as DEBUG'
+fine_us="$(python3 -c 'import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b["name"] == "BM_Synthesise_trace/12_median": print("%.2f" % b["real_time"])' "$log")"
+if [ -n "$fine_us" ] && awk -v t="$fine_us" 'BEGIN {exit !(t < 20)}'; then
+    echo "1001-sample trace (shape 12): median ${fine_us} us: target met"
+else
+    echo "1001-sample trace (shape 12): median ${fine_us:-?} us: target MISSED"
+    status=3
+fi
+
+echo
+echo "== 2. Click on a test point to repainted workbench (target: median under 4 ms)"
+"$bin/velmora_bench_click" 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
+
+echo
+echo "== 3. Start-up (targets: time and peak memory at most 1.5x the minimal Qt Widgets program)"
+"$bin/velmora_bench_startup" 10 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
+
+echo
+if [ "$status" -eq 0 ]; then echo "All performance targets met."; else echo "Some performance targets were missed (see above)."; fi
+exit "$status"
