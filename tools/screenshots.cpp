@@ -89,6 +89,21 @@ int main(int argc, char* argv[])
         QApplication::processEvents();
         Save(velmora_app.certificate(), dir, QStringLiteral("certificate") + tag);
         velmora_app.certificate().hide();
+        t.Quit_without_printingClick();
+
+        // Every waveform the scope can show, on the capacitor's test point.
+        t.Start_exercise(Button("Bridge_Practice_with_Scope"));
+        t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 2); // 5 V per division
+        for (int shape = 1; shape <= 12; ++shape) {
+            t.Table.at(DC_row, 18) = 6.0;
+            t.Table.at(AC_row, 18) = shape == 4 || shape == 5 ? 2.0 : (shape == 2 || shape == 3 ? 4.0 : 8.0);
+            t.Table.Trace_shape[18] = static_cast<std::int16_t>(shape);
+            t.Test_pointClick(18);
+            QApplication::processEvents();
+            const QRect on_window = velmora_app.workbench().design_to_window(QRect(407, 15, 229, 120));
+            velmora_app.workbench().grab(on_window).save(
+                QDir(dir).filePath(QStringLiteral("shape_%1").arg(shape, 2, 10, QLatin1Char('0')) + tag + QStringLiteral(".png")));
+        }
     }
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -131,6 +133,23 @@ TEST(Certificate_screen, without_a_printer_the_certificate_is_saved_as_pdf_and_t
     EXPECT_TRUE(printed.contains(QStringLiteral("Half-wave power supply with a Voltmeter")));
     // The buttons were hidden for the print and are not on paper.
     EXPECT_FALSE(printed.contains(QStringLiteral("Quit without printing")));
+
+    // On paper the certificate has its size on screen: the score and time
+    // lines, 20 screen pixels apart, stand 20/96 inch (15 points) apart.
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    ASSERT_TRUE(boxes.waitForFinished(30000));
+    const QString words = QString::fromUtf8(boxes.readAllStandardOutput());
+    const auto top_of = [&](const QString& word) {
+        const auto m = QRegularExpression(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>%1<").arg(word)).match(words);
+        return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+    };
+    const double score_top = top_of(QStringLiteral("Score"));
+    const double time_top = top_of(QStringLiteral("Time"));
+    ASSERT_GT(score_top, 0);
+    ASSERT_GT(time_top, 0);
+    const double screen_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    EXPECT_NEAR(time_top - score_top, 20.0 / screen_dpi * 72.0, 0.5);
     Close_messages();
 }
 
