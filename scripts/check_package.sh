@@ -9,7 +9,7 @@ dpkg-query -W -f='${Status}' dpkg-dev 2>/dev/null | grep -q "install ok installe
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq dpkg-dev
 }
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2 --target velmora
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/velmora_*.deb | head -n 1)

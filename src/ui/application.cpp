@@ -4,7 +4,9 @@
 #include "ui/scope_plot.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QPixmapCache>
 
 // The artwork and fonts live in this static library; a program linking it
@@ -85,6 +87,9 @@ void Application::show_screen(Screen s)
     if (screen->isVisible())
         return;
     if (windowed_.isEmpty()) {
+        // Fill the screen even where no window manager maximizes windows.
+        if (const QScreen* display = QGuiApplication::primaryScreen())
+            screen->setGeometry(display->availableGeometry());
         screen->showMaximized();
     } else {
         screen->resize(windowed_);
