@@ -149,9 +149,8 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     ok->setGeometry(318, 206, 53, 29);
     ok->setFont(Ui_font(11));
     ok->setAccessibleName(QStringLiteral("OK"));
-    auto* quit = Make_button(root, Name(Control::Quit_without_printing), {158, 352, 105, 24},
-                             QStringLiteral("Quit without printing"), Ui_font(11));
-    Q_UNUSED(quit);
+    Make_button(root, Name(Control::Quit_without_printing), {158, 352, 105, 24}, QStringLiteral("Quit without printing"),
+                Ui_font(11));
     resize(408, 408);
     embed_design();
 }

@@ -63,8 +63,7 @@ Workbench_screen::Workbench_screen()
     cover->hide();
 
     // Window controls.
-    auto* meter_cover = Make_panel(root, Name(Control::Voltmeter_oscilloscope_cover_panel), {413, 24, 212, 90}, QColor(112, 116, 122));
-    Q_UNUSED(meter_cover);
+    Make_panel(root, Name(Control::Voltmeter_oscilloscope_cover_panel), {413, 24, 212, 90}, QColor(112, 116, 122));
     auto* decoration = new QFrame(root);
     decoration->setObjectName(Name(Control::Voltmeter_Panel_Decoration));
     decoration->setGeometry(427, 35, 186, 70);
@@ -196,9 +195,9 @@ void Workbench_screen::build_instruments(QWidget* root)
         b->setAccessibleName(QString::fromLatin1(a.name));
     }
 
-    auto* heading = Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true),
-                               Qt::white, QColor(), Qt::AlignCenter);
-    Q_UNUSED(heading);
+    // The gray copy lies one pixel down and right, over the white one: engraved lettering.
+    Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true), Qt::white, QColor(),
+               Qt::AlignCenter);
     Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true), Gray, QColor(),
                Qt::AlignCenter);
 }
