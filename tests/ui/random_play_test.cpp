@@ -54,8 +54,9 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
     }
     ASSERT_GE(t.Total_score, 0);
     ASSERT_LE(t.Total_score, 130);
-    if (t.Selected_test_point != 0)
+    if (t.Selected_test_point != 0) {
         ASSERT_TRUE(Test_point_shown_on(t.Selected_test_point, t.Supply_type)) << "probe on hidden point " << t.Selected_test_point;
+    }
     // The notebook gives way only to the ohmmeter, and the board is masked then.
     ASSERT_EQ(d.find(Control::TabbedNotebook1)->isHidden(), !d.find(Control::mask_for_board_scope)->isHidden())
         << "front " << (d.app().menu().isVisible() ? "menu" : "other");
@@ -63,16 +64,17 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
     if (d.find(Control::TabbedNotebook1)->isHidden() && t.Part_under_test >= 8 && t.Part_under_test <= 11) {
         const std::string& s = t.Supply_type;
         const int position_part = t.Part_under_test;
-        if (s == "halfwave")
+        if (s == "halfwave") {
             ASSERT_EQ(position_part, 8);
-        if (s == "fullwave")
-            ASSERT_TRUE(position_part == 8 || position_part == 9)
-                << "part " << position_part << " mask " << !d.find(Control::mask_for_board_scope)->isHidden()
-                << " practice " << int(t.Practice_mode) << " problem " << t.Current_problem;
+        }
+        if (s == "fullwave") {
+            ASSERT_TRUE(position_part == 8 || position_part == 9) << "part " << position_part;
+        }
     }
     for (Control display : {Control::Voltmeter_Display, Control::ohmmeter_display}) {
-        if (exercise_started && d.find(display)->isVisible())
+        if (exercise_started && d.find(display)->isVisible()) {
             ASSERT_FALSE(d.app().panel().text(display).empty()) << Control_name(display);
+        }
     }
 }
 
