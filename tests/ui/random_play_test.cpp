@@ -1,10 +1,12 @@
 #include "screen_driver.h"
 
+#include "exercise/fault_sequence.h"
 #include "instruments/number_format.h"
 #include "instruments/test_points.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -22,7 +24,7 @@ namespace {
 int Events_per_seed()
 {
     const char* n = std::getenv("VELMORA_PLAY_EVENTS");
-    return n ? std::max(1, std::atoi(n)) : 400;
+    return n ? std::max(1, std::atoi(n)) : 1500;
 }
 
 ui::Design_stage* Front_screen(Screen_driver& d)
@@ -108,9 +110,9 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
 
     for (int event = 0; event < Events_per_seed(); ++event) {
         SCOPED_TRACE("event " + std::to_string(event));
-        d.answer_next_dialog(chance(3) == 0 ? QMessageBox::Yes : (chance(2) ? QMessageBox::No : QMessageBox::Cancel));
+        d.answer_next_dialog(chance(6) == 0 ? QMessageBox::Yes : (chance(2) ? QMessageBox::No : QMessageBox::Cancel));
         ui::Design_stage* front = Front_screen(d);
-        const int kind = chance(20);
+        const int kind = chance(24);
         if (std::getenv("VELMORA_PLAY_LOG"))
             std::fprintf(stderr, "event %d kind %d front %s\n", event, kind, qPrintable(front->objectName()));
         if (front == &d.app().splash()) {
@@ -127,8 +129,14 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             }
         } else if (front == &d.app().certificate()) {
             QLineEdit* name = d.find_as<QLineEdit>(Control::User_name_edit_box);
-            if (kind < 8)
-                QTest::keyClicks(name, chance(2) ? QStringLiteral("Robin Student") : QStringLiteral("\U0001F600x"));
+            if (kind < 6) {
+                QTest::keyClicks(name, QStringLiteral("Robin Student"));
+            } else if (kind < 8) {
+                // Typing goes key by key in plain letters; anything else arrives by pasting.
+                QApplication::clipboard()->setText(QStringLiteral("\U0001F600 Zoë \u05E9\u05E8\u05D4"));
+                name->setFocus();
+                QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+            }
             else if (kind < 10)
                 name->clear();
             d.click(chance(3) == 0 ? Control::Quit_without_printing : Control::OK_to_print_certificate);
@@ -157,8 +165,14 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             QMetaObject::invokeMethod(d.app().workbench().on_task_timer(), "timeout");
         } else if (kind == 17) {
             QMetaObject::invokeMethod(d.app().menu().animation_timer(), "timeout");
-        } else {
+        } else if (kind == 18) {
             d.click(Control::Quit_button_one);
+        } else if (!d.find(Control::Score_Next_Item_Button)->isHidden() && d.find(Control::Score_Next_Item_Button)->isVisible()) {
+            // Progress, so that whole exercises and the certificate are played too.
+            d.click(Control::Score_Next_Item_Button);
+        } else if (d.find(Control::Replace_part_button)->isVisible()) {
+            d.click_radio_item(Control::RadioGroup1, Answer_item_of(d.trainer().Fault_code()) - 1);
+            d.click(Control::Replace_part_button);
         }
         d.settle();
         Check_invariants(d, started);
