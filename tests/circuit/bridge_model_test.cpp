@@ -51,13 +51,6 @@ std::vector<Bridge_row> Bridge_rows(const Supply& s)
     };
 }
 
-void Expect_point(const Signal_table& t, int point, const Signal& e)
-{
-    EXPECT_NEAR(t.at(DC_row, point), e.dc, Tight) << "DC at point " << point;
-    EXPECT_NEAR(t.at(AC_row, point), e.ac, Tight) << "AC at point " << point;
-    EXPECT_EQ(t.Trace_shape[point], e.shape) << "shape at point " << point;
-}
-
 TEST(Bridge_model, Every_point_under_every_code)
 {
     for (const Supply& s : Supplies) {
@@ -111,9 +104,7 @@ TEST(Bridge_model, Worked_values_of_the_everyday_supply)
         SCOPED_TRACE("code " + std::to_string(c.code) + " point " + std::to_string(c.point));
         Signal_table t = Stale_table();
         Assign_bridge_voltages(t, Parameters_of(Supplies[0]), c.code);
-        EXPECT_NEAR(t.at(DC_row, c.point), c.expected.dc, c.tolerance);
-        EXPECT_NEAR(t.at(AC_row, c.point), c.expected.ac, c.tolerance);
-        EXPECT_EQ(t.Trace_shape[c.point], c.expected.shape);
+        Expect_point(t, c.point, c.expected, c.tolerance);
     }
 }
 

@@ -44,13 +44,6 @@ std::vector<Half_wave_row> Half_wave_rows(const Supply& s)
     };
 }
 
-void Expect_point(const Signal_table& t, int point, const Signal& e)
-{
-    EXPECT_NEAR(t.at(DC_row, point), e.dc, Tight) << "DC at point " << point;
-    EXPECT_NEAR(t.at(AC_row, point), e.ac, Tight) << "AC at point " << point;
-    EXPECT_EQ(t.Trace_shape[point], e.shape) << "shape at point " << point;
-}
-
 TEST(Half_wave_model, Every_point_under_every_code)
 {
     for (const Supply& s : Supplies) {

@@ -3,6 +3,8 @@
 // shows every cell a fill forgets, and the mains side common to all boards.
 #include "circuit/fault_models.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace velmora::testing {
@@ -64,5 +66,12 @@ struct Line_point {
     int live_from_code;
 };
 constexpr Line_point Line_points[] = {{1, 1}, {4, 1}, {5, 2}, {6, 2}, {7, 3}, {24, 3}};
+
+inline void Expect_point(const Signal_table& t, int point, const Signal& e, double tolerance = Tight)
+{
+    EXPECT_NEAR(t.at(DC_row, point), e.dc, tolerance) << "DC at point " << point;
+    EXPECT_NEAR(t.at(AC_row, point), e.ac, tolerance) << "AC at point " << point;
+    EXPECT_EQ(t.Trace_shape[point], e.shape) << "shape at point " << point;
+}
 
 } // namespace velmora::testing
