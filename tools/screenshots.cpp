@@ -20,10 +20,8 @@ void Save(QWidget& w, const QString& dir, const QString& name)
 
 const Trainer::Exercise_button& Button(const char* name)
 {
-    for (const auto& b : Exercise_buttons())
-        if (b.button == name)
-            return b;
-    return Exercise_buttons()[0];
+    const auto* b = Exercise_button_named(name);
+    return b ? *b : Exercise_buttons()[0];
 }
 } // namespace
 

@@ -14,11 +14,7 @@ void Assign_bridge_voltages(Signal_table& table, const Circuit_parameters& p, in
     if (!fill::Begin_fill(table, all_points, Fault_code >= 1 && Fault_code <= No_fault))
         return;
 
-    const double L = p.Line_voltage;
-    const double S = p.Secondary_voltage;
-    const double P = p.Peak_secondary();
-    const double R = p.Regulator_voltage;
-    const double W = p.Ripple_voltage;
+    const auto [L, S, P, R, W] = fill::Symbols_of(p);
 
     if (!fill::Write_line_side(table, L, Fault_code))
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "circuit/parameters.h"
 #include "circuit/signal_table.h"
 
 #include <cstdint>
@@ -12,6 +13,20 @@ struct Node_signal {
     double ac;
     std::int16_t shape;
 };
+
+// The names every model's formulas are written in.
+struct Symbols {
+    double L; // line voltage, rms
+    double S; // secondary voltage, rms
+    double P; // peak secondary
+    double R; // regulator voltage
+    double W; // ripple
+};
+
+inline Symbols Symbols_of(const Circuit_parameters& p)
+{
+    return {p.Line_voltage, p.Secondary_voltage, p.Peak_secondary(), p.Regulator_voltage, p.Ripple_voltage};
+}
 
 // Every test point on one node of a board shows the same thing.
 inline void Write_node(Signal_table& table, std::initializer_list<int> points, const Node_signal& signal)

@@ -24,11 +24,7 @@ void Assign_half_wave_voltages(Signal_table& table, const Circuit_parameters& p,
     if (!fill::Begin_fill(table, Shown_points, Handled(Fault_code)))
         return;
 
-    const double L = p.Line_voltage;
-    const double S = p.Secondary_voltage;
-    const double P = p.Peak_secondary();
-    const double R = p.Regulator_voltage;
-    const double W = p.Ripple_voltage;
+    const auto [L, S, P, R, W] = fill::Symbols_of(p);
 
     if (!fill::Write_line_side(table, L, Fault_code))
         return;

@@ -21,6 +21,14 @@ const std::array<Trainer::Exercise_button, 12>& Exercise_buttons()
     return buttons;
 }
 
+const Trainer::Exercise_button* Exercise_button_named(std::string_view name)
+{
+    for (const auto& b : Exercise_buttons())
+        if (b.button == name)
+            return &b;
+    return nullptr;
+}
+
 void Trainer::Menu_FormCreate()
 {
     ui.copy_picture(Control::main_pc_board, Control::Picture_at_bottom);

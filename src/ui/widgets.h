@@ -11,7 +11,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 namespace velmora::ui {

@@ -45,9 +45,8 @@ inline constexpr std::array<Exercise_kind, 12> Exercise_kinds{{
 
 inline const Trainer::Exercise_button& Button_named(std::string_view name)
 {
-    for (const auto& b : Exercise_buttons())
-        if (b.button == name)
-            return b;
+    if (const auto* b = Exercise_button_named(name))
+        return *b;
     throw std::invalid_argument("no exercise button " + std::string(name));
 }
 

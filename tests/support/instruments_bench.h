@@ -45,16 +45,13 @@ struct Instrument_bench {
 
     void start(std::string_view button_name)
     {
+        const auto* b = Exercise_button_named(button_name);
+        if (!b)
+            throw std::invalid_argument("no exercise button " + std::string(button_name));
         random.use(seeded);
-        for (const auto& b : Exercise_buttons()) {
-            if (b.button == button_name) {
-                trainer.Start_exercise(b);
-                random.use(scripted);
-                scripted.clear_log();
-                return;
-            }
-        }
-        throw std::invalid_argument("no exercise button " + std::string(button_name));
+        trainer.Start_exercise(*b);
+        random.use(scripted);
+        scripted.clear_log();
     }
 
     // Draws from the seeded source from now on (for long runs of real chance).
