@@ -19,6 +19,8 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
     Make_picture(root, QStringLiteral("Splash_page_heading_picture"), {92, 2, 463, 72}, QStringLiteral("splash_heading"));
     Make_picture(root, QStringLiteral("Image3"), {95, 384, 76, 48}, QStringLiteral("splash_logo"));
     Make_picture(root, QStringLiteral("Image2"), {8, 428, 245, 17}, QStringLiteral("splash_small_print"));
+    // Beyond the 640 x 480 design: seen on wide screens only.
+    Make_picture(root, QStringLiteral("Splash_wide_panel"), {640, 0, 214, 480}, QStringLiteral("splash_wide_panel"));
     auto* topics = Make_label(root, QStringLiteral("Memo1"), {492, 117, 145, 184},
                               QStringLiteral("TOPICS:\n\n(1) Troubleshooting DC Power\nSupply Circuits using:\n"
                                              "Voltmeters and Ohmmeters\n\n(2) Troubleshooting DC Power\n"
@@ -52,10 +54,16 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     // The small mark lies under the title, which must stay readable.
     Make_picture(root, QStringLiteral("Image5"), {199, 6, 36, 38}, QStringLiteral("menu_small_mark"));
     const QString title = QStringLiteral("Velmora  !");
-    Make_label(root, QStringLiteral("Main_heading_one"), {74, 11, 421, 37}, title, Ui_font(32, true), Gray);
-    Make_label(root, QStringLiteral("Main_heading_two"), {72, 9, 421, 37}, title, Ui_font(32, true), Qt::white);
-    Make_label(root, QStringLiteral("Main_heading_three"), {73, 10, 421, 37}, title, Ui_font(32, true), Qt::black);
+    // The lettering starts clear of the logo box; the mark's badge sits in the gap before the "!".
+    QLabel* const headings[] = {
+        Make_label(root, QStringLiteral("Main_heading_one"), {74, 11, 421, 37}, title, Ui_font(32, true), Gray),
+        Make_label(root, QStringLiteral("Main_heading_two"), {72, 9, 421, 37}, title, Ui_font(32, true), Qt::white),
+        Make_label(root, QStringLiteral("Main_heading_three"), {73, 10, 421, 37}, title, Ui_font(32, true), Qt::black)};
+    for (QLabel* heading : headings)
+        heading->setIndent(12);
     Make_picture(root, QStringLiteral("logo1"), {6, 5, 72, 48}, QStringLiteral("menu_logo"));
+    // Beyond the 640 x 480 design: seen on wide screens only.
+    Make_picture(root, QStringLiteral("Menu_wide_panel"), {640, 0, 214, 480}, QStringLiteral("menu_wide_panel"));
 
     const struct {
         const char* name;

@@ -121,6 +121,7 @@ void Workbench_screen::build_board(QWidget* root)
     Make_picture(root, Name(Control::main_pc_board), {3, 50, 417, 166}, QStringLiteral("main_pc_board"));
     Make_picture(root, QStringLiteral("Image7"), {-20, 145, 30, 25}, QStringLiteral("board_edge_cable"))->pass_clicks_through();
     Make_picture(root, QStringLiteral("rest_of_main_pc_board"), {626, 44, 350, 229}, QStringLiteral("rest_of_main_pc_board"));
+    Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray"));
     Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo"));
     Make_picture(root, Name(Control::switch_on_position), {60, 98, 23, 54}, QStringLiteral("switch_on_position"))
         ->pass_clicks_through();
@@ -195,10 +196,13 @@ void Workbench_screen::build_instruments(QWidget* root)
         b->setAccessibleName(QString::fromLatin1(a.name));
     }
 
-    // The gray copy lies one pixel down and right, over the white one: engraved lettering.
+    // The gray copy lies one pixel down and right, over the white one: engraved lettering. A dark gray
+    // (5.7:1 on silver) keeps it readable; the white copy still gives the engraved edge.
+    const QColor engraved_gray(64, 64, 64);
     Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true), Qt::white, QColor(),
                Qt::AlignCenter);
-    Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true), Gray, QColor(),
+    Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true), engraved_gray,
+               QColor(),
                Qt::AlignCenter);
 }
 

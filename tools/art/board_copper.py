@@ -8,8 +8,12 @@ groups of their own, so the three can never drift apart. Wire links that jump
 over copper are <g class="link"> groups: a conductor between their two ends
 only. tests/ui/board_copper_test.cpp reads these ids.
 
-Usage: board_copper.py src/ui/art/main_pc_board.svg   (rewrites the block between
-the BEGIN/END copper comments)
+It also writes the pictures of an empty diode position (missing_diode_*.svg),
+shown while that diode is on the ohmmeter: they cover only the diode's body and
+solder joints, so the copper and the board's own lettering stay as they are.
+
+Usage: board_copper.py src/ui/art   (rewrites the block between the BEGIN/END
+copper comments of main_pc_board.svg, and the missing_diode pictures)
 """
 import sys
 
@@ -127,7 +131,57 @@ def block():
     return "\n".join(out)
 
 
-def main(path):
+# The four diode positions: column x, top and bottom pad y, and their silkscreen outline (top, bottom, band y).
+POSITIONS = {1: (218, 30, 66, 36, 57, 39.1), 2: (239, 30, 66, 36, 57, 53.9), 3: (218, 83, 121, 90, 111, 107.9),
+             4: (239, 83, 121, 91.5, 112.5, 94.6)}
+# picture name -> its place on the board (left, top, width, height) and the position it empties
+MISSING_DIODES = {
+    "missing_diode_d1": ((209, 22, 17, 53), POSITIONS[1]),
+    "missing_diode_d2": ((230, 22, 19, 51), POSITIONS[2]),
+    "missing_diode_d3": ((209, 77, 18, 50), POSITIONS[3]),
+    "missing_diode_d4": ((228, 76, 27, 59), POSITIONS[4]),
+    "missing_diode_d4_for_fullwave": ((222, 74, 38, 59), POSITIONS[4]),
+}
+
+BOARD_GRADIENT = ('<linearGradient id="gBoard" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="417" y2="166">'
+                  '<stop offset="0" stop-color="#247a42"/><stop offset="0.55" stop-color="#1f6d3b"/>'
+                  '<stop offset="1" stop-color="#1a5e33"/></linearGradient>')
+PAD_GRADIENT = ('<radialGradient id="gPad" cx="0.5" cy="0.5" r="0.5" fx="0.38" fy="0.35"><stop offset="0" '
+                'stop-color="#f6f3e8"/><stop offset="0.55" stop-color="#d7cfb3"/><stop offset="1" '
+                'stop-color="#a0977a"/></radialGradient>')
+
+
+def missing_diode(place, column):
+    (left, top, width, height), (x, pad_top, pad_bottom, box_top, box_bottom, band_y) = place, column
+    body_top, body_bottom = pad_top + 3.3, pad_bottom - 3.3
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="%d" height="%d" '
+           'viewBox="0 0 %d %d">' % (width, height, width, height),
+           "<title>Empty diode position: the diode is on the ohmmeter</title>",
+           "<defs>", BOARD_GRADIENT, PAD_GRADIENT, "</defs>",
+           '<g transform="translate(%d,%d)">' % (-left, -top),
+           '<rect x="%s" y="%s" width="11" height="%s" fill="url(#gBoard)"/>' % (fmt(x - 5.5), fmt(body_top),
+                                                                              fmt(body_bottom - body_top)),
+           '<polyline points="%s,%s %s,%s %s,%s %s,%s %s,%s" fill="none" stroke="#f4f4ef" stroke-width="0.7" '
+           'stroke-linejoin="round"/>' % (fmt(x - 5), fmt(box_top), fmt(x + 5), fmt(box_top), fmt(x + 5),
+                                         fmt(box_bottom), fmt(x - 5), fmt(box_bottom), fmt(x - 5), fmt(box_top)),
+           '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="#f4f4ef" stroke-width="1.8"/>' % (
+               fmt(x - 5), fmt(band_y), fmt(x + 5), fmt(band_y))]
+    for y in (pad_top, pad_bottom):
+        out.append('<circle cx="%s" cy="%s" r="3.3" fill="url(#gPad)" stroke="#8a8164" stroke-width="0.5"/>'
+                   % (fmt(x), fmt(y)))
+        out.append('<circle cx="%s" cy="%s" r="1.25" fill="#141414" stroke="#4d4738" stroke-width="0.5"/>'
+                   % (fmt(x), fmt(y)))
+    out += ["</g>", "</svg>"]
+    return "\n".join(out) + "\n"
+
+
+def main(folder):
+    import os
+    for name, (place, column) in MISSING_DIODES.items():
+        with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+            f.write(missing_diode(place, column))
+    path = os.path.join(folder, "main_pc_board.svg")
     text = open(path, encoding="utf-8").read()
     begin = text.index("<!-- BEGIN copper")
     end = text.index("<!-- END copper -->") + len("<!-- END copper -->")
