@@ -69,6 +69,21 @@ int main(int argc, char* argv[])
             t.Test_pointClick(e.probe);
             Save(velmora_app.workbench(), dir, QString::fromLatin1(e.name) + tag);
         }
+        // Parts on the ohmmeter where the board differs: the centre-tapped secondary, the half-wave's one diode.
+        const struct {
+            const char* button;
+            Control part;
+            const char* name;
+        } ohmmeter_views[] = {
+            {"Fullwave_Trouble_with_Voltmeter", Control::secondary_side_of_transformer, "ohmmeter_fullwave_secondary"},
+            {"Halfwave_Trouble_with_Scope", Control::body_of_diode_2, "ohmmeter_halfwave_d1"}};
+        for (const auto& v : ohmmeter_views) {
+            t.Start_exercise(Button(v.button));
+            t.Part_DblClick(v.part);
+            t.ohmmeter_on_buttonClick();
+            Save(velmora_app.workbench(), dir, QString::fromLatin1(v.name) + tag);
+            t.ohmmeter_cancel_buttonClick();
+        }
         t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
         t.Part_DblClick(Control::body_of_diode_2);
         t.ohmmeter_on_buttonClick();
