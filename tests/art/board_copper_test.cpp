@@ -1,12 +1,14 @@
 // Reads the board artwork as the workbench stacks it for each supply type and
 // checks that the copper joins exactly the circuit's nodes: every test point's
-// pad lies in its hotspot, on the copper of its node and on no other.
+// pad lies in its hotspot, on the copper of its node and on no other; and that
+// each fitted diode is lettered with the name the program gives it there.
 //
 // The artwork names its copper: <g id="net-NAME"> groups hold traces
 // (polylines and lines with their copper width) and pads (filled circles);
 // test point pads carry id="tp-N"; <g class="link"> groups are wire links, a
 // conductor between their two ends only (they cross copper without touching).
 #include "instruments/test_points.h"
+#include "support/exercise_rig.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -43,10 +45,16 @@ struct Link {
     Vec b;
 };
 
+struct Lettering {
+    std::string text;
+    Vec at; // anchor: the middle of the baseline
+};
+
 struct Copper {
     std::vector<Shape> shapes;
     std::map<int, Shape> test_point_pads; // pad by test point number
     std::vector<Link> links;
+    std::vector<Lettering> lettering;
 };
 
 // Closer than this counts as joined copper: a gap a quarter pixel wide is a short on the picture.
@@ -143,6 +151,11 @@ void Read_picture(const QString& svg_text, Vec place, Copper& copper)
             continue;
         }
         const QString id = a.value(QLatin1String("id")).toString();
+        if (xml.name() == QLatin1String("text") && !a.hasAttribute(QLatin1String("transform"))) {
+            const Vec anchor = at(Number(a, "x"), Number(a, "y"));
+            copper.lettering.push_back({ xml.readElementText().toStdString(), anchor });
+            continue;
+        }
         if (xml.name() == QLatin1String("circle")) {
             const Shape disc { here.net, { at(Number(a, "cx"), Number(a, "cy")) }, Number(a, "r") };
             if (id.startsWith(QLatin1String("tp-")))
@@ -336,6 +349,64 @@ TEST(BoardCopper, TheBoardListsEveryTestPointItShows)
         for (int number = 1; number <= 24; ++number)
             EXPECT_EQ(circuit.node_of.count(number) == 1, Test_point_shown_on(number, board.supply))
                 << board.supply << " test point " << number;
+    }
+}
+
+// The middle of diode position p (1..4): halfway between its top and bottom test point pads.
+Vec Diode_position(const Copper& art, int p)
+{
+    static constexpr int top_point[] = { 10, 11, 12, 13 };
+    static constexpr int bottom_point[] = { 14, 15, 16, 17 };
+    const Vec a = art.test_point_pads.at(top_point[p - 1]).points.front();
+    const Vec b = art.test_point_pads.at(bottom_point[p - 1]).points.front();
+    return { (a.x + b.x) / 2, (a.y + b.y) / 2 };
+}
+
+TEST(BoardLettering, EachFittedDiodeIsLetteredWithTheNameTheProgramGivesIt)
+{
+    static const QRegularExpression diode_name(QStringLiteral("^D[1-4]$"));
+    const Control bodies[]
+        = { Control::body_diode_1, Control::body_of_diode_2, Control::body_of_diode_3, Control::body_of_diode_4 };
+    const std::map<std::string, const char*> exercise { { "bridge", "Bridge_Trouble_with_Voltmeter" },
+        { "fullwave", "Fullwave_Trouble_with_Voltmeter" }, { "halfwave", "Halfwave_Trouble_with_Voltmeter" } };
+    for (const Board& board : boards) {
+        SCOPED_TRACE(board.supply);
+        velmora::testing::Seeded_rig rig(7u);
+        rig.start(exercise.at(board.supply));
+        const Copper art = Load(board);
+        std::vector<Lettering> letters;
+        for (const Lettering& l : art.lettering)
+            if (diode_name.match(QString::fromStdString(l.text)).hasMatch())
+                letters.push_back(l);
+        // The lettering's middle: half a cap height above its baseline.
+        const auto distance = [&](const Lettering& l, int p) {
+            const Vec d = Diode_position(art, p);
+            return std::hypot(l.at.x - d.x, l.at.y - 2.5 - d.y);
+        };
+        std::set<int> fitted;
+        for (int p = 1; p <= 4; ++p)
+            if (rig.ui.is_visible(bodies[p - 1]))
+                fitted.insert(p);
+        ASSERT_FALSE(fitted.empty());
+        for (int p : fitted) {
+            // The name the ohmmeter's hint gives the diode; a position whose hint the program never changes
+            // keeps the workbench's own "Double click to ohmmeter test Dp."
+            const std::string hint = rig.ui.at(bodies[p - 1]).hint;
+            const std::string name = hint.empty() ? "D" + std::to_string(p) : hint.substr(hint.size() - 3, 2);
+            const auto nearest = std::min_element(letters.begin(), letters.end(),
+                [&](const auto& a, const auto& b) { return distance(a, p) < distance(b, p); });
+            ASSERT_NE(nearest, letters.end()) << "no diode lettering";
+            EXPECT_EQ(nearest->text, name) << "diode position " << p;
+            EXPECT_LT(distance(*nearest, p), 16) << "diode position " << p;
+        }
+        // Every diode name on the board stands beside a fitted diode: none by an empty position.
+        for (const Lettering& l : letters) {
+            int closest = 1;
+            for (int p = 2; p <= 4; ++p)
+                if (distance(l, p) < distance(l, closest))
+                    closest = p;
+            EXPECT_TRUE(fitted.count(closest)) << l.text << " stands by the empty position " << closest;
+        }
     }
 }
 
