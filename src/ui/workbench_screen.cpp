@@ -3,6 +3,7 @@
 #include "exercise/trainer.h"
 #include "instruments/probe_lead.h"
 #include "instruments/test_points.h"
+#include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/scope_plot.h"
 
@@ -38,6 +39,19 @@ const Part_hotspot part_hotspots[] = {
     {Control::bottom_of_capacitor, {272, 173, 26, 35}, ""},
     {Control::bottom_of_resistor, {335, 175, 22, 18}, ""},
 };
+
+// What each test point is, for a screen reader, by its number.
+const char* const test_point_places[24] = {
+    "AC line input L1",         "AC line input L2",         "main ground",
+    "left side of switch",      "right side of switch",     "left side of fuse",
+    "right side of fuse",       "transformer secondary S1", "transformer secondary S2",
+    "top of diode D1",          "top of diode D2",          "top of diode D3",
+    "top of diode D4",          "bottom of diode D1",       "bottom of diode D2",
+    "bottom of diode D3",       "bottom of diode D4",       "top of capacitor C1",
+    "top of resistor R1",       "regulator U1 input",       "regulator U1 common",
+    "regulator U1 output",      "transformer primary P1",   "transformer primary P2",
+};
+
 } // namespace
 
 Workbench_screen::Workbench_screen()
@@ -45,6 +59,7 @@ Workbench_screen::Workbench_screen()
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Velmora"));
+    setAccessibleName(QStringLiteral("Velmora, workbench"));
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
 
@@ -108,12 +123,42 @@ Workbench_screen::Workbench_screen()
 
     build_notebook(root);
     build_answer(root);
+    set_tab_order(root);
 
     drift_timer_->setObjectName(QStringLiteral("Timer1"));
     drift_timer_->setInterval(2500);
     on_task_timer_->setObjectName(QStringLiteral("Timer_for_on_task"));
     on_task_timer_->setInterval(1000);
     embed_design();
+}
+
+void Workbench_screen::set_tab_order(QWidget* root)
+{
+    // Board first, the test points by number, then the parts; then the
+    // instrument's controls, the ohmmeter, the notebook and the answer.
+    std::vector<QWidget*> order;
+    const auto add = [&](Control c) { order.push_back(root->findChild<QWidget*>(Name(c))); };
+    for (const Test_point& tp : Test_points())
+        add(tp.hotspot);
+    for (const auto& part : part_hotspots)
+        if (*part.hint)
+            add(part.control);
+    for (Control group : {Control::Scope_AC_DC_Selection, Control::Scope_Vertical_Gain_Radiogroup}) {
+        auto* g = root->findChild<Radio_group*>(Name(group));
+        for (int i = 0; i < g->count(); ++i)
+            order.push_back(g->item(i));
+    }
+    for (Control c : {Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow, Control::scope_right_arrow,
+                      Control::ohmmeter_on_button, Control::ohmmeter_change_sign_button, Control::ohmmeter_off_button,
+                      Control::ohmmeter_cancel_button, Control::TabbedNotebook1})
+        add(c);
+    auto* list = root->findChild<Radio_group*>(Name(Control::RadioGroup1));
+    for (int i = 0; i < list->count(); ++i)
+        order.push_back(list->item(i));
+    for (Control c : {Control::Replace_part_button, Control::Score_Next_Item_Button, Control::Quit_button_one})
+        add(c);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Workbench_screen::build_board(QWidget* root)
@@ -150,11 +195,14 @@ void Workbench_screen::build_board(QWidget* root)
         p->pass_clicks_through();
     }
 
-    for (const auto& part : part_hotspots)
-        Make_hotspot(root, Name(part.control), part.place, QString::fromLatin1(part.hint));
+    for (const auto& part : part_hotspots) {
+        const QString hint = QString::fromLatin1(part.hint);
+        Make_hotspot(root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
+    }
     for (const Test_point& tp : Test_points())
         Make_hotspot(root, Name(tp.hotspot), {tp.area.left, tp.area.top, tp.area.width, tp.area.height},
-                     QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())));
+                     QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
+                     QStringLiteral("Test point %1, %2").arg(tp.number).arg(QLatin1String(test_point_places[tp.number - 1])));
 }
 
 void Workbench_screen::build_instruments(QWidget* root)
@@ -198,8 +246,8 @@ void Workbench_screen::build_instruments(QWidget* root)
     // The gray copy lies one pixel down and right, over the white one: engraved lettering.
     Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true), Qt::white, QColor(),
                Qt::AlignCenter);
-    Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true), Gray, QColor(),
-               Qt::AlignCenter);
+    Set_decorative(Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true),
+                              Gray, QColor(), Qt::AlignCenter));
 }
 
 void Workbench_screen::build_probe(QWidget* root)
@@ -230,14 +278,14 @@ void Workbench_screen::connect_to(Trainer& trainer)
     QWidget* root = design_root();
     const auto find = [root](Control c) { return root->findChild<QWidget*>(Name(c)); };
     for (const Test_point& tp : Test_points()) {
-        auto* hotspot = static_cast<Picture*>(find(tp.hotspot));
+        auto* hotspot = static_cast<Hotspot*>(find(tp.hotspot));
         const int number = tp.number;
-        connect(hotspot, &Picture::clicked, this, [&trainer, number] { trainer.Test_pointClick(number); });
+        connect(hotspot, &QAbstractButton::clicked, this, [&trainer, number] { trainer.Test_pointClick(number); });
     }
     for (const auto& part : part_hotspots) {
-        auto* hotspot = static_cast<Picture*>(find(part.control));
+        auto* hotspot = static_cast<Hotspot*>(find(part.control));
         const Control c = part.control;
-        connect(hotspot, &Picture::double_clicked, this, [&trainer, c] { trainer.Part_DblClick(c); });
+        connect(hotspot, &QAbstractButton::clicked, this, [&trainer, c] { trainer.Part_DblClick(c); });
     }
     const auto on_click = [&](Control c, void (Trainer::*handler)()) {
         connect(static_cast<QAbstractButton*>(find(c)), &QAbstractButton::clicked, this,
@@ -288,17 +336,22 @@ void Workbench_screen::build_ohmmeter(QWidget* root)
         QRect place;
         const char* art;
         const char* hint;
+        const char* does;
     } buttons[] = {
-        {Control::ohmmeter_off_button, {251, 389, 20, 16}, "ohm_off", "Select if finished with ohmmeter."},
-        {Control::ohmmeter_on_button, {270, 389, 21, 16}, "ohm_on", "Two points for each use."},
-        {Control::ohmmeter_change_sign_button, {251, 404, 40, 16}, "ohm_sign", "Click on +/- to switch test lead polarity"},
-        {Control::ohmmeter_cancel_button, {251, 419, 40, 16}, "ohm_cancel", "Leave ohmmeter without using."},
+        {Control::ohmmeter_off_button, {251, 389, 20, 16}, "ohm_off", "Select if finished with ohmmeter.",
+         "Ohmmeter off, part back on the board"},
+        {Control::ohmmeter_on_button, {270, 389, 21, 16}, "ohm_on", "Two points for each use.", "Ohmmeter on, costs two points"},
+        {Control::ohmmeter_change_sign_button, {251, 404, 40, 16}, "ohm_sign", "Click on +/- to switch test lead polarity",
+         "Swap the ohmmeter's test leads"},
+        {Control::ohmmeter_cancel_button, {251, 419, 40, 16}, "ohm_cancel", "Leave ohmmeter without using.",
+         "Cancel, leave the ohmmeter without using it"},
     };
     for (const auto& b : buttons) {
         auto* button = new Glyph_button(root, Name(b.control), QString::fromLatin1(b.art), true);
         button->setGeometry(b.place);
         button->setToolTip(QString::fromLatin1(b.hint));
-        button->setAccessibleName(QString::fromLatin1(b.hint));
+        button->setAccessibleName(QString::fromLatin1(b.does));
+        button->setAccessibleDescription(QString::fromLatin1(b.hint));
     }
 }
 
@@ -383,12 +436,14 @@ void Workbench_screen::build_answer(QWidget* root)
     list->setFont(Ui_font(11));
     Set_colours(list, Qt::black, Silver);
     list->setToolTip(QStringLiteral("Selection graded when \"Grade selection\" is clicked."));
+    list->setAccessibleDescription(list->toolTip());
     list->setAccessibleName(QStringLiteral("SELECT PART TO REPLACE"));
 
     auto* arrow = Make_picture(root, Name(Control::Right_Answer_arrow_pointer_picture), {425, 264, 31, 31},
                                QStringLiteral("answer_arrow"));
     arrow->setToolTip(QStringLiteral("Points to the correct part to replace."));
     arrow->setAccessibleName(QStringLiteral("Points to the correct part to replace."));
+    arrow->setAccessibleDescription(arrow->toolTip());
     arrow->hide();
 
     Make_button(root, Name(Control::Replace_part_button), {439, 443, 94, 24}, QStringLiteral("Grade selection"), Ui_font(11));
