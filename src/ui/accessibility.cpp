@@ -21,7 +21,10 @@ bool Is_plain_widget(const QObject* o)
 // A screen, or a panel on it: its accessible children are its controls.
 class Screen_part final : public QAccessibleWidget {
 public:
-    Screen_part(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    Screen_part(QWidget* w, QAccessible::Role role)
+        : QAccessibleWidget(w, role)
+    {
+    }
 
     int childCount() const override { return static_cast<int>(controls().size()); }
     QAccessibleInterface* child(int index) const override
@@ -104,7 +107,8 @@ bool Is_reachable(const QWidget* w)
     const QPoint middle = w->mapTo(window, w->rect().center());
     const QWidget* hit = window->childAt(middle);
     // A control that lets clicks through is reached when nothing else is over it.
-    return !hit || hit == w || w->isAncestorOf(hit) || (w->testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(w));
+    return !hit || hit == w || w->isAncestorOf(hit)
+        || (w->testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(w));
 }
 
 QString Part_name_from_hint(const QString& hint)

@@ -64,7 +64,8 @@ void Place(QWidget* w, QPointF parent_origin, double s)
 } // namespace
 
 Design_stage::Design_stage(QSize design_size, QColor background, QWidget* parent)
-    : QWidget(parent), design_size_(design_size)
+    : QWidget(parent)
+    , design_size_(design_size)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
@@ -117,7 +118,8 @@ void Design_stage::update_reachable()
     if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus) {
         // Find the next control the keyboard can reach.
         for (QWidget* next = focused->nextInFocusChain(); next != focused; next = next->nextInFocusChain())
-            if (next->window() == this && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() && next->isEnabled()) {
+            if (next->window() == this && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
+                && next->isEnabled()) {
                 next->setFocus(Qt::TabFocusReason);
                 return;
             }
@@ -139,9 +141,9 @@ void Design_stage::resizeEvent(QResizeEvent* e)
 
 void Design_stage::apply_scale()
 {
-    const double s = fixed_scale_ > 0 ? fixed_scale_
-                                      : std::max(0.05, std::min(width() / double(design_size_.width()),
-                                                                height() / double(design_size_.height())));
+    const double s = fixed_scale_ > 0
+        ? fixed_scale_
+        : std::max(0.05, std::min(width() / double(design_size_.width()), height() / double(design_size_.height())));
     if (s == scale_)
         return;
     scale_ = s;

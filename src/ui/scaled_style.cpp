@@ -20,8 +20,16 @@ int Scaled_style::pixelMetric(PixelMetric metric, const QStyleOption* option, co
     return std::max(1, static_cast<int>(std::lround(base * s)));
 }
 
-void Scaled_style::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                 const QWidget* widget) const
+QRect Scaled_style::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+{
+    // The program's radio items take a click anywhere on their row.
+    if (element == SE_RadioButtonClickRect && widget && qobject_cast<const Radio_group*>(widget->parentWidget()))
+        return option->rect;
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+void Scaled_style::drawPrimitive(
+    PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     if (element == PE_FrameFocusRect) {
         Draw_focus_frame(*painter, QRectF(option->rect), Device_line_width(widget));
@@ -30,13 +38,14 @@ void Scaled_style::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
-void Scaled_style::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                               const QWidget* widget) const
+void Scaled_style::drawControl(
+    ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && (option->state & State_HasFocus)) {
         const int inset = pixelMetric(PM_DefaultFrameWidth, option, widget) + Device_line_width(widget);
-        Draw_focus_frame(*painter, QRectF(option->rect.adjusted(inset, inset, -inset, -inset)), Device_line_width(widget));
+        Draw_focus_frame(
+            *painter, QRectF(option->rect.adjusted(inset, inset, -inset, -inset)), Device_line_width(widget));
     }
 }
 
