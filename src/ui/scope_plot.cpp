@@ -1,5 +1,6 @@
 #include "ui/scope_plot.h"
 
+#include "ui/design_stage.h"
 #include "ui/widgets.h"
 
 #include <QPainter>
@@ -52,42 +53,44 @@ void Scope_plot::line_to(double X, double Y)
 void Scope_plot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    const double s = Design_scale(this);
+    // Pixel (x, y) of the plot grid covers the device pixels from its
+    // scaled left and top edge to the next one's: the graticule is filled in
+    // whole device pixels, in its own colours, at any scale.
+    const auto edge = [s](int design) { return qRound(design * s); };
+    const auto pixels = [&](int left, int top, int width, int height) {
+        return QRect(QPoint(edge(left), edge(top)), QPoint(edge(left + width) - 1, edge(top + height) - 1));
+    };
     p.fillRect(rect(), QColor(255, 0, 0));
-    p.fillRect(QRect(0, 0, Scope_plot_width + 1, Scope_plot_height + 1), plot_);
+    p.fillRect(pixels(0, 0, Scope_plot_width + 1, Scope_plot_height + 1), plot_);
 
-    // Pixel (x, y) of the plot grid is the unit square at (x, y); lines run
-    // through the centres, as on the 1:1 screen.
-    const auto centre = [](int x, int y) { return QPointF(x + 0.5, y + 0.5); };
-    p.setRenderHint(QPainter::Antialiasing, false);
-
-    // Minor divisions as graticule ticks along every major line. Each kind of
-    // line goes to the painter in one batch: a trace has up to a thousand.
-    QVector<QLineF> ticks;
+    // Minor divisions as graticule ticks along every major line, then the
+    // major lines over them.
+    const QColor tick = To_qcolor(Colour::Silver);
     for (int x = 0; x <= Scope_plot_width; x += 4)
         for (int y = 0; y <= Scope_plot_height; y += 10)
-            ticks.append(QLineF(x + 0.5, y - 0.5, x + 0.5, y + 1.5));
+            p.fillRect(pixels(x, y - 1, 1, 3), tick);
     for (int y = 0; y <= Scope_plot_height; y += 2)
         for (int x = 0; x <= Scope_plot_width; x += 20)
-            ticks.append(QLineF(x - 0.5, y + 0.5, x + 1.5, y + 0.5));
-    p.setPen(QPen(To_qcolor(Colour::Silver), 0.6));
-    p.drawLines(ticks);
-
-    QVector<QLineF> grid;
+            p.fillRect(pixels(x - 1, y, 3, 1), tick);
     for (int x = 0; x <= Scope_plot_width; x += 20)
-        grid.append(QLineF(centre(x, 0), centre(x, Scope_plot_height)));
+        p.fillRect(pixels(x, 0, 1, Scope_plot_height + 1), grid_);
     for (int y = 0; y <= Scope_plot_height; y += 10)
-        grid.append(QLineF(centre(0, y), centre(Scope_plot_width, y)));
-    p.setPen(QPen(grid_, 0.6));
-    p.drawLines(grid);
+        p.fillRect(pixels(0, y, Scope_plot_width + 1, 1), grid_);
 
+    // The trace, through the centres of its pixels, drawn antialiased at the
+    // device's resolution. Each kind of line goes to the painter in one
+    // batch: a trace has up to a thousand segments.
+    const auto centre = [](int x, int y) { return QPointF(x + 0.5, y + 0.5); };
     QVector<QLineF> trace;
     trace.reserve(static_cast<qsizetype>(segments_.size()));
-    for (const Scope_segment& s : segments_) {
-        if (s.from == s.to) // a lone end pixel still shows
-            trace.append(QLineF(centre(s.from.x, s.from.y) - QPointF(0.25, 0), centre(s.to.x, s.to.y) + QPointF(0.25, 0)));
+    for (const Scope_segment& seg : segments_) {
+        if (seg.from == seg.to) // a lone end pixel still shows
+            trace.append(QLineF(centre(seg.from.x, seg.from.y) - QPointF(0.25, 0), centre(seg.to.x, seg.to.y) + QPointF(0.25, 0)));
         else
-            trace.append(QLineF(centre(s.from.x, s.from.y), centre(s.to.x, s.to.y)));
+            trace.append(QLineF(centre(seg.from.x, seg.from.y), centre(seg.to.x, seg.to.y)));
     }
+    p.scale(s, s);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(trace_, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
     p.drawLines(trace);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 namespace velmora::ui {
@@ -38,6 +39,42 @@ const Part_hotspot part_hotspots[] = {
     {Control::body_of_capacitor, {254, 66, 60, 108}, ""},
     {Control::bottom_of_capacitor, {272, 173, 26, 35}, ""},
     {Control::bottom_of_resistor, {335, 175, 22, 18}, ""},
+};
+
+// Keeps a memo's lines whole where a cover lies over its lower part: while
+// the cover is shown, the memo shows only the lines that end above it.
+class Whole_lines_above final : public QObject {
+public:
+    Whole_lines_above(QLabel* memo, QWidget* cover) : QObject(cover), memo_(memo), cover_(cover) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize: update_mask(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void update_mask()
+    {
+        if (cover_->isHidden()) {
+            memo_->clearMask();
+            return;
+        }
+        const int cover_top =
+            cover_->mapTo(cover_->window(), QPoint(0, 0)).y() - memo_->mapTo(memo_->window(), QPoint(0, 0)).y();
+        const int line = memo_->fontMetrics().lineSpacing();
+        const int whole = std::max(0, cover_top) / std::max(1, line) * line;
+        memo_->setMask(QRegion(0, 0, memo_->width(), std::max(1, std::min(whole, memo_->height()))));
+    }
+    QLabel* memo_;
+    QWidget* cover_;
 };
 
 // What each test point is, for a screen reader, by its number.
@@ -362,6 +399,9 @@ void Workbench_screen::build_notebook(QWidget* root)
     tabs->setGeometry(2, 265, 422, 209);
     tabs->setFont(Ui_font(11));
     tabs->setDocumentMode(false);
+    // The notebook lies over the ohmmeter: opaque to its very edges, so
+    // nothing of the ohmmeter shows through at any scale.
+    Set_colours(tabs, Qt::black, Silver);
 
     const auto make_page = [&](const QString& caption) {
         auto* page = new QWidget;
@@ -425,6 +465,9 @@ void Workbench_screen::build_answer(QWidget* root)
     Make_button(score_cover, Name(Control::Score_Next_Item_Button), {127, 40, 116, 24}, QStringLiteral("Next Power Supply"),
                 Ui_font(11));
     score_cover->hide();
+    // The cover over the score page leaves the memo's lines whole.
+    auto* memo = root->findChild<QWidget*>(Name(Control::TabbedNotebook1))->findChild<QLabel*>(QStringLiteral("Memo1"));
+    score_cover->installEventFilter(new Whole_lines_above(memo, score_cover));
 
     std::vector<Radio_group::Item> items;
     const char* names[] = {"Switch", "Fuse", "Transformer primary", "Transformer secondary", "Capacitor C1", "Resistor R1",
