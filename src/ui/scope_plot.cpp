@@ -8,7 +8,10 @@
 namespace velmora::ui {
 
 Scope_plot::Scope_plot(QWidget* parent, const QString& object_name)
-    : QWidget(parent), trace_(To_qcolor(Colour::Blue)), plot_(To_qcolor(Colour::Aqua)), grid_(To_qcolor(Colour::Black))
+    : QWidget(parent)
+    , trace_(To_qcolor(Colour::Blue))
+    , plot_(To_qcolor(Colour::Aqua))
+    , grid_(To_qcolor(Colour::Black))
 {
     setObjectName(object_name);
     setAccessibleName(QStringLiteral("Oscilloscope screen"));
@@ -32,6 +35,7 @@ void Scope_plot::set_major_grid_colour(Colour c)
 void Scope_plot::clear()
 {
     segments_.clear();
+    fine_.clear();
     update();
 }
 
@@ -43,8 +47,16 @@ void Scope_plot::move_to(double X, double Y)
 
 void Scope_plot::line_to(double X, double Y)
 {
-    if (const auto s = Clip_scope_line(pen_x_, pen_y_, X, Y))
+    if (const auto s = Clip_scope_line(pen_x_, pen_y_, X, Y)) {
         segments_.push_back(*s);
+        // Where the pixels' centres would be, before rounding to pixels.
+        const auto unrounded = [](double x, double y) {
+            const Scope_pixel origin = Scope_units_to_pixel(0, 0);
+            const Scope_pixel unit = Scope_units_to_pixel(1, 1);
+            return QPointF(origin.x + x * (unit.x - origin.x) + 0.5, origin.y + y * (unit.y - origin.y) + 0.5);
+        };
+        fine_.append(QLineF(unrounded(pen_x_, pen_y_), unrounded(X, Y)));
+    }
     pen_x_ = X;
     pen_y_ = Y;
     update();
@@ -86,14 +98,21 @@ void Scope_plot::paintEvent(QPaintEvent*)
     trace.reserve(static_cast<qsizetype>(segments_.size()));
     for (const Scope_segment& seg : segments_) {
         if (seg.from == seg.to) // a lone end pixel still shows
-            trace.append(QLineF(centre(seg.from.x, seg.from.y) - QPointF(0.25, 0), centre(seg.to.x, seg.to.y) + QPointF(0.25, 0)));
+            trace.append(QLineF(
+                centre(seg.from.x, seg.from.y) - QPointF(0.25, 0), centre(seg.to.x, seg.to.y) + QPointF(0.25, 0)));
         else
             trace.append(QLineF(centre(seg.from.x, seg.from.y), centre(seg.to.x, seg.to.y)));
     }
     p.scale(s, s);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(trace_, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
-    p.drawLines(trace);
+    if (s == 1.0) {
+        // The design's own pixels: which pixels are lit is the trace's rounding.
+        p.drawLines(trace);
+    } else {
+        p.setClipRect(QRectF(0, 0, Scope_plot_width + 1, Scope_plot_height + 1));
+        p.drawLines(fine_);
+    }
 }
 
 } // namespace velmora::ui

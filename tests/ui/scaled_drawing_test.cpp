@@ -199,3 +199,46 @@ TEST(Scaled_drawing, hints_and_questions_are_lettered_at_the_screens_scale)
     EXPECT_NEAR(lettering, 11 * s, 1.0);
     EXPECT_FALSE(d.app().menu().isVisible()); // Escape answered "No"
 }
+
+TEST(Scaled_drawing, the_scope_trace_is_smooth_at_the_devices_resolution)
+{
+    Screen_driver d(QSize(1920, 1440));
+    const double s = d.app().workbench().scale();
+    ASSERT_DOUBLE_EQ(s, 3.0);
+    ui::Scope_plot* scope = d.app().workbench().scope();
+    scope->clear();
+    // A shallow slope, 10 design pixels of rise over 200 across, drawn as a
+    // trace is: a sample for every pixel column.
+    scope->move_to(0, 10);
+    for (int i = 1; i <= 200; ++i)
+        scope->line_to(i / 2.0, 10 + i / 40.0);
+    const QImage image = Grab(scope);
+    // The trace's centre row in each device column, weighted by how much of
+    // the trace's blue lies over the aqua plot.
+    double previous = -1;
+    for (int design_x = 62; design_x <= 138; ++design_x) {
+        if (design_x % 20 <= 2 || design_x % 20 >= 18) {
+            previous = -1; // the major grid lines
+            continue;
+        }
+        for (int column = qRound(design_x * s); column < qRound((design_x + 1) * s); ++column) {
+            double weight = 0;
+            double sum = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                const QRgb c = image.pixel(column, y);
+                if (qRed(c) == 0 && qBlue(c) == 255 && qGreen(c) < 255) {
+                    weight += 255 - qGreen(c);
+                    sum += (255 - qGreen(c)) * (y + 0.5);
+                }
+            }
+            ASSERT_GT(weight, 0) << "no trace in column " << column;
+            const double centre = sum / weight;
+            // Rounded to design pixels, the centre would jump by three device
+            // pixels at each step; drawn at device resolution it glides.
+            if (previous >= 0) {
+                EXPECT_LT(std::abs(centre - previous), 0.75) << "column " << column;
+            }
+            previous = centre;
+        }
+    }
+}
