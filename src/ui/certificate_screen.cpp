@@ -202,6 +202,7 @@ void Certificate_screen::print(Trainer& trainer)
                                     result.outcome == Print_outcome::Failed ? static_cast<QWidget*>(this) : parentWidget());
         box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
                                                                    : QStringLiteral("Certificate_saved_message"));
+        box->setFont(Scaled_font(Ui_font(11), scale()));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
         box->show();
