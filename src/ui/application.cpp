@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QStyle>
 #include <QToolTip>
 
@@ -66,7 +66,7 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
     // Hints are read at the size of the screens they explain.
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, workbench_.get(),
-                     [](double s) { QToolTip::setFont(Scaled_font(Ui_font(11), s)); });
+        [](double s) { QToolTip::setFont(Scaled_font(Ui_font(11), s)); });
     QToolTip::setFont(Scaled_font(Ui_font(11), workbench_->scale()));
 }
 

@@ -48,7 +48,7 @@ Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const Q
 }
 
 Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Mouse mouse,
-                      const QString& accessible_name)
+    const QString& accessible_name)
 {
     auto* h = new Hotspot(parent, name, mouse);
     h->setGeometry(place);

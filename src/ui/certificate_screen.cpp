@@ -187,8 +187,9 @@ void Certificate_screen::print(Trainer& trainer)
     QFont fitted = normal;
     // Letter sizes are points here: the screen's fonts are scaled in points.
     const double smallest = fitted.pointSizeF() * 7 / 13;
-    while (fitted.pointSizeF() > smallest &&
-           QFontMetrics(fitted).horizontalAdvance(name->text()) > name->width() - 2 * name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, name) - 4 * scale())
+    while (fitted.pointSizeF() > smallest
+        && QFontMetrics(fitted).horizontalAdvance(name->text())
+            > name->width() - 2 * name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, name) - 4 * scale())
         fitted.setPointSizeF(fitted.pointSizeF() - fitted.pointSizeF() / 13);
     name->setFont(fitted);
     name->setCursorPosition(0);

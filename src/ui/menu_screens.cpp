@@ -57,8 +57,10 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     Make_picture(root, QStringLiteral("Image5"), {199, 6, 36, 38}, QStringLiteral("menu_small_mark"));
     const QString title = QStringLiteral("Velmora  !");
     // Shadow and highlight copies of the title are read once, as the title.
-    Set_decorative(Make_label(root, QStringLiteral("Main_heading_one"), {74, 11, 421, 37}, title, Ui_font(32, true), Gray));
-    Set_decorative(Make_label(root, QStringLiteral("Main_heading_two"), {72, 9, 421, 37}, title, Ui_font(32, true), Qt::white));
+    Set_decorative(
+        Make_label(root, QStringLiteral("Main_heading_one"), { 74, 11, 421, 37 }, title, Ui_font(32, true), Gray));
+    Set_decorative(
+        Make_label(root, QStringLiteral("Main_heading_two"), { 72, 9, 421, 37 }, title, Ui_font(32, true), Qt::white));
     Make_label(root, QStringLiteral("Main_heading_three"), {73, 10, 421, 37}, title, Ui_font(32, true), Qt::black);
     Make_picture(root, QStringLiteral("logo1"), {6, 5, 72, 48}, QStringLiteral("menu_logo"));
 
@@ -85,10 +87,11 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
                                    QRect(places[i], QSize(201, 25)), QString::fromLatin1(captions[i % 3]), Ui_font(11));
         // The four groups of buttons share their captions; the name says
         // which instrument and which kind of exercise.
-        button->setAccessibleName(QString::fromLatin1(captions[i % 3]) + QStringLiteral(", ") +
-                                  QLatin1String(b.practice ? "measurement practice" : "troubleshooting") +
-                                  QLatin1String(b.voltmeter ? " with the voltmeter" : " with the oscilloscope"));
-        button->setAccessibleDescription(QString::fromLatin1(b.heading.data(), static_cast<qsizetype>(b.heading.size())));
+        button->setAccessibleName(QString::fromLatin1(captions[i % 3]) + QStringLiteral(", ")
+            + QLatin1String(b.practice ? "measurement practice" : "troubleshooting")
+            + QLatin1String(b.voltmeter ? " with the voltmeter" : " with the oscilloscope"));
+        button->setAccessibleDescription(
+            QString::fromLatin1(b.heading.data(), static_cast<qsizetype>(b.heading.size())));
         if (i == 0)
             set_first_focus(button);
         ++i;

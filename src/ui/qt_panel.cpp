@@ -48,7 +48,8 @@ QString Qt_panel::display_reading(Control c, const QString& shown) const
         return shown == QStringLiteral("OFF") ? QStringLiteral("Ohmmeter off") : shown + QStringLiteral(" ohms");
     const auto* coupling = qobject_cast<const Radio_group*>(widget(Control::Scope_AC_DC_Selection));
     const bool ac = coupling && coupling->selected() == 1;
-    return shown.isEmpty() ? QStringLiteral("Voltmeter") : shown + (ac ? QStringLiteral(" volts AC") : QStringLiteral(" volts DC"));
+    return shown.isEmpty() ? QStringLiteral("Voltmeter")
+                           : shown + (ac ? QStringLiteral(" volts AC") : QStringLiteral(" volts DC"));
 }
 
 Qt_panel::Qt_panel(std::array<Design_stage*, 4> screens, QTimer* drift_timer)

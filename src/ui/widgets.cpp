@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QtMath>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
+#include <QtMath>
 
 #include <memory>
 
@@ -161,7 +161,9 @@ void Draw_focus_frame(QPainter& p, const QRectF& r, int line_width)
     p.restore();
 }
 
-Hotspot::Hotspot(QWidget* parent, const QString& object_name, Mouse mouse) : QAbstractButton(parent), mouse_(mouse)
+Hotspot::Hotspot(QWidget* parent, const QString& object_name, Mouse mouse)
+    : QAbstractButton(parent)
+    , mouse_(mouse)
 {
     setObjectName(object_name);
     setFocusPolicy(Qt::NoFocus);
@@ -294,7 +296,8 @@ void Glyph_button::paintEvent(QPaintEvent*)
     QRectF glyph = inner;
     if (!text().isEmpty()) {
         // Glyph at the left, caption beside it.
-        glyph = QRectF(inner.left() + 2 * s, inner.top() + inner.height() * 0.2, inner.height() * 0.6, inner.height() * 0.6);
+        glyph = QRectF(
+            inner.left() + 2 * s, inner.top() + inner.height() * 0.2, inner.height() * 0.6, inner.height() * 0.6);
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
         p.setFont(font());
         QRectF text_rect = inner.adjusted(glyph.width() + 4 * s, 0, 0, 0);
@@ -312,8 +315,8 @@ void Glyph_button::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         p.setOpacity(1);
         // A flat button's face is its glyph alone: the frame goes round it all.
-        Draw_focus_frame(p, flat_ ? QRectF(rect()) : QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s),
-                         Device_line_width(this));
+        Draw_focus_frame(
+            p, flat_ ? QRectF(rect()) : QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s), Device_line_width(this));
     }
 }
 
@@ -324,7 +327,11 @@ namespace {
 // selection through the group, round from the last item to the first.
 class Radio_item final : public QRadioButton {
 public:
-    Radio_item(const QString& text, QWidget* parent, QButtonGroup* group) : QRadioButton(text, parent), group_(group) {}
+    Radio_item(const QString& text, QWidget* parent, QButtonGroup* group)
+        : QRadioButton(text, parent)
+        , group_(group)
+    {
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
@@ -334,10 +341,15 @@ protected:
         int step = 0;
         switch (e->key()) {
         case Qt::Key_Up:
-        case Qt::Key_Left: step = -1; break;
+        case Qt::Key_Left:
+            step = -1;
+            break;
         case Qt::Key_Down:
-        case Qt::Key_Right: step = 1; break;
-        default: return QRadioButton::keyPressEvent(e);
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return QRadioButton::keyPressEvent(e);
         }
         e->accept();
         const QList<QAbstractButton*> items = group_->buttons();

@@ -72,7 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void nextCheckState() override {}
+    void nextCheckState() override { }
 
 private:
     Mouse mouse_;

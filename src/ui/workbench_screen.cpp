@@ -45,7 +45,12 @@ const Part_hotspot part_hotspots[] = {
 // the cover is shown, the memo shows only the lines that end above it.
 class Whole_lines_above final : public QObject {
 public:
-    Whole_lines_above(QLabel* memo, QWidget* cover) : QObject(cover), memo_(memo), cover_(cover) {}
+    Whole_lines_above(QLabel* memo, QWidget* cover)
+        : QObject(cover)
+        , memo_(memo)
+        , cover_(cover)
+    {
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
@@ -54,8 +59,11 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::Move:
-        case QEvent::Resize: update_mask(); break;
-        default: break;
+        case QEvent::Resize:
+            update_mask();
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -67,8 +75,8 @@ private:
             memo_->clearMask();
             return;
         }
-        const int cover_top =
-            cover_->mapTo(cover_->window(), QPoint(0, 0)).y() - memo_->mapTo(memo_->window(), QPoint(0, 0)).y();
+        const int cover_top
+            = cover_->mapTo(cover_->window(), QPoint(0, 0)).y() - memo_->mapTo(memo_->window(), QPoint(0, 0)).y();
         const int line = memo_->fontMetrics().lineSpacing();
         const int whole = std::max(0, cover_top) / std::max(1, line) * line;
         memo_->setMask(QRegion(0, 0, memo_->width(), std::max(1, std::min(whole, memo_->height()))));
@@ -79,14 +87,30 @@ private:
 
 // What each test point is, for a screen reader, by its number.
 const char* const test_point_places[24] = {
-    "AC line input L1",         "AC line input L2",         "main ground",
-    "left side of switch",      "right side of switch",     "left side of fuse",
-    "right side of fuse",       "transformer secondary S1", "transformer secondary S2",
-    "top of diode D1",          "top of diode D2",          "top of diode D3",
-    "top of diode D4",          "bottom of diode D1",       "bottom of diode D2",
-    "bottom of diode D3",       "bottom of diode D4",       "top of capacitor C1",
-    "top of resistor R1",       "regulator U1 input",       "regulator U1 common",
-    "regulator U1 output",      "transformer primary P1",   "transformer primary P2",
+    "AC line input L1",
+    "AC line input L2",
+    "main ground",
+    "left side of switch",
+    "right side of switch",
+    "left side of fuse",
+    "right side of fuse",
+    "transformer secondary S1",
+    "transformer secondary S2",
+    "top of diode D1",
+    "top of diode D2",
+    "top of diode D3",
+    "top of diode D4",
+    "bottom of diode D1",
+    "bottom of diode D2",
+    "bottom of diode D3",
+    "bottom of diode D4",
+    "top of capacitor C1",
+    "top of resistor R1",
+    "regulator U1 input",
+    "regulator U1 common",
+    "regulator U1 output",
+    "transformer primary P1",
+    "transformer primary P2",
 };
 
 } // namespace
@@ -180,19 +204,19 @@ void Workbench_screen::set_tab_order(QWidget* root)
     for (const auto& part : part_hotspots)
         if (*part.hint)
             add(part.control);
-    for (Control group : {Control::Scope_AC_DC_Selection, Control::Scope_Vertical_Gain_Radiogroup}) {
+    for (Control group : { Control::Scope_AC_DC_Selection, Control::Scope_Vertical_Gain_Radiogroup }) {
         auto* g = root->findChild<Radio_group*>(Name(group));
         for (int i = 0; i < g->count(); ++i)
             order.push_back(g->item(i));
     }
-    for (Control c : {Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow, Control::scope_right_arrow,
-                      Control::ohmmeter_on_button, Control::ohmmeter_change_sign_button, Control::ohmmeter_off_button,
-                      Control::ohmmeter_cancel_button, Control::TabbedNotebook1})
+    for (Control c : { Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow,
+             Control::scope_right_arrow, Control::ohmmeter_on_button, Control::ohmmeter_change_sign_button,
+             Control::ohmmeter_off_button, Control::ohmmeter_cancel_button, Control::TabbedNotebook1 })
         add(c);
     auto* list = root->findChild<Radio_group*>(Name(Control::RadioGroup1));
     for (int i = 0; i < list->count(); ++i)
         order.push_back(list->item(i));
-    for (Control c : {Control::Replace_part_button, Control::Score_Next_Item_Button, Control::Quit_button_one})
+    for (Control c : { Control::Replace_part_button, Control::Score_Next_Item_Button, Control::Quit_button_one })
         add(c);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -234,12 +258,13 @@ void Workbench_screen::build_board(QWidget* root)
 
     for (const auto& part : part_hotspots) {
         const QString hint = QString::fromLatin1(part.hint);
-        Make_hotspot(root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
+        Make_hotspot(
+            root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
     }
     for (const Test_point& tp : Test_points())
-        Make_hotspot(root, Name(tp.hotspot), {tp.area.left, tp.area.top, tp.area.width, tp.area.height},
-                     QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
-                     QStringLiteral("Test point %1, %2").arg(tp.number).arg(QLatin1String(test_point_places[tp.number - 1])));
+        Make_hotspot(root, Name(tp.hotspot), { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
+            QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
+            QStringLiteral("Test point %1, %2").arg(tp.number).arg(QLatin1String(test_point_places[tp.number - 1])));
 }
 
 void Workbench_screen::build_instruments(QWidget* root)
@@ -283,8 +308,8 @@ void Workbench_screen::build_instruments(QWidget* root)
     // The gray copy lies one pixel down and right, over the white one: engraved lettering.
     Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true), Qt::white, QColor(),
                Qt::AlignCenter);
-    Set_decorative(Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true),
-                              Gray, QColor(), Qt::AlignCenter));
+    Set_decorative(Make_label(root, Name(Control::Heading_main_label_2), { 13, 17, 385, 25 }, {},
+        Ui_font(16, true, true), Gray, QColor(), Qt::AlignCenter));
 }
 
 void Workbench_screen::build_probe(QWidget* root)
@@ -375,13 +400,14 @@ void Workbench_screen::build_ohmmeter(QWidget* root)
         const char* hint;
         const char* does;
     } buttons[] = {
-        {Control::ohmmeter_off_button, {251, 389, 20, 16}, "ohm_off", "Select if finished with ohmmeter.",
-         "Ohmmeter off, part back on the board"},
-        {Control::ohmmeter_on_button, {270, 389, 21, 16}, "ohm_on", "Two points for each use.", "Ohmmeter on, costs two points"},
-        {Control::ohmmeter_change_sign_button, {251, 404, 40, 16}, "ohm_sign", "Click on +/- to switch test lead polarity",
-         "Swap the ohmmeter's test leads"},
-        {Control::ohmmeter_cancel_button, {251, 419, 40, 16}, "ohm_cancel", "Leave ohmmeter without using.",
-         "Cancel, leave the ohmmeter without using it"},
+        { Control::ohmmeter_off_button, { 251, 389, 20, 16 }, "ohm_off", "Select if finished with ohmmeter.",
+            "Ohmmeter off, part back on the board" },
+        { Control::ohmmeter_on_button, { 270, 389, 21, 16 }, "ohm_on", "Two points for each use.",
+            "Ohmmeter on, costs two points" },
+        { Control::ohmmeter_change_sign_button, { 251, 404, 40, 16 }, "ohm_sign",
+            "Click on +/- to switch test lead polarity", "Swap the ohmmeter's test leads" },
+        { Control::ohmmeter_cancel_button, { 251, 419, 40, 16 }, "ohm_cancel", "Leave ohmmeter without using.",
+            "Cancel, leave the ohmmeter without using it" },
     };
     for (const auto& b : buttons) {
         auto* button = new Glyph_button(root, Name(b.control), QString::fromLatin1(b.art), true);
