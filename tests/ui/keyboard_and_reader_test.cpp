@@ -251,3 +251,39 @@ TEST(Screen_reader, one_whole_voltmeter_supply_through_accessible_actions_scores
     Act(d, bench, QStringLiteral("Next Power Supply"));
     EXPECT_EQ(t.Current_problem, 2);
 }
+
+TEST(Keyboard_only, every_control_shows_when_it_has_the_focus)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Scope");
+    ui::Workbench_screen& bench = d.app().workbench();
+    bench.activateWindow();
+    d.settle();
+    QWidget* first = bench.nextInFocusChain();
+    while (first && !(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    ASSERT_NE(first, nullptr);
+    first->setFocus(Qt::TabFocusReason);
+    d.settle();
+    // Round the Tab order once: each control looks different with the focus
+    // than after it has passed it on.
+    int controls = 0;
+    QWidget* focused = bench.focusWidget();
+    do {
+        ASSERT_NE(focused, nullptr);
+        SCOPED_TRACE(Focused_name(d).toStdString());
+        ASSERT_TRUE(focused->hasFocus());
+        const QImage with = focused->grab().toImage();
+        Press(d, Qt::Key_Tab);
+        QWidget* next = bench.focusWidget();
+        const QImage without = focused->grab().toImage();
+        EXPECT_FALSE(with == without) << "no visible focus";
+        focused = next;
+        ++controls;
+    } while (focused != first && controls < 200);
+    EXPECT_EQ(focused, first) << "Tab did not come round";
+    // The 24 test points, 7 parts, a stop in each radio group, 4 arrows, the notebook,
+    // the list, Grade selection and Quit exercise at least.
+    EXPECT_GE(controls, 40);
+}
