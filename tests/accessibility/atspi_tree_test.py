@@ -180,6 +180,12 @@ def check_screen(screen, size):
             focused = [a.name for a in controls if states(a).contains(pyatspi.STATE_FOCUSED)]
             check(focused == [FOCUSED[screen]], "%s: focus on %r" % (where, focused))
         if screen == "workbench":
+            # The mouse hints are the descriptions.
+            for name, hint in (("Test point 18, top of capacitor C1", "Click to move probe here."),
+                               ("Ohmmeter test R1", "Double click to ohmmeter test R1."),
+                               ("SELECT PART TO REPLACE", 'Selection graded when "Grade selection" is clicked.')):
+                described = [a.description for a in by_name.get(name, [])]
+                check(described == [hint], "%s: %r described as %r" % (where, name, described))
             display = [a.name for a in controls if a.name.endswith(" volts DC")]
             check(len(display) == 1, "%s: voltmeter display announces %r" % (where, display))
             # The ohmmeter lies under the notebook: not showing.
