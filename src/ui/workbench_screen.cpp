@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace velmora::ui {
@@ -71,6 +72,8 @@ protected:
 private:
     void update_mask()
     {
+        if (!memo_)
+            return;
         if (cover_->isHidden()) {
             memo_->clearMask();
             return;
@@ -81,7 +84,7 @@ private:
         const int whole = std::max(0, cover_top) / std::max(1, line) * line;
         memo_->setMask(QRegion(0, 0, memo_->width(), std::max(1, std::min(whole, memo_->height()))));
     }
-    QLabel* memo_;
+    QPointer<QLabel> memo_; // the notebook may go first when the screen closes
     QWidget* cover_;
 };
 
