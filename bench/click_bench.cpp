@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsView>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -71,17 +70,15 @@ Stats Summarise(std::vector<double> ms)
     return {median, at(0.9), ms.front(), ms.back()};
 }
 
-// Where a hotspot is drawn in the workbench's view, in viewport pixels.
-QPoint Viewport_centre(ui::Application& app, Control hotspot)
+// Where a hotspot is drawn in the workbench's window, in window pixels.
+QPoint Window_centre(ui::Application& app, Control hotspot)
 {
     QWidget* w = app.panel().widget(hotspot);
     if (!w) {
         std::fprintf(stderr, "hotspot not found\n");
         std::exit(1);
     }
-    ui::Workbench_screen& bench = app.workbench();
-    const QRect design(w->mapTo(bench.design_root(), QPoint(0, 0)), w->size());
-    return bench.view()->mapFromScene(QPointF(design.center()) + QPointF(0.5, 0.5));
+    return w->mapTo(w->window(), w->rect().center());
 }
 
 struct Case_result {
@@ -96,11 +93,11 @@ struct Case_result {
 Case_result Run_case(ui::Application& app, int a, int b)
 {
     Trainer& t = app.trainer();
-    QWidget* viewport = app.workbench().view()->viewport();
+    ui::Workbench_screen& window = app.workbench();
     Paint_counter counter;
-    viewport->installEventFilter(&counter);
-    const QPoint at_a = Viewport_centre(app, Test_point_for(a).hotspot);
-    const QPoint at_b = Viewport_centre(app, Test_point_for(b).hotspot);
+    window.installEventFilter(&counter);
+    const QPoint at_a = Window_centre(app, Test_point_for(a).hotspot);
+    const QPoint at_b = Window_centre(app, Test_point_for(b).hotspot);
 
     std::vector<double> forced_ms;
     std::vector<double> natural_ms;
@@ -115,9 +112,13 @@ Case_result Run_case(ui::Application& app, int a, int b)
         const int paints_before = counter.paints;
 
         clock.start();
-        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, to_a ? at_a : at_b);
+        // The click goes to the control under the point, as the window system
+        // would deliver it.
+        const QPoint at = to_a ? at_a : at_b;
+        QWidget* target = window.childAt(at);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&window, at));
         if (forced) {
-            viewport->repaint();
+            window.repaint();
         } else {
             for (int k = 0; k < 100 && counter.paints == paints_before; ++k)
                 QApplication::processEvents();
@@ -131,7 +132,7 @@ Case_result Run_case(ui::Application& app, int a, int b)
         if (i >= 2 * Warm_up_clicks)
             (forced ? forced_ms : natural_ms).push_back(static_cast<double>(elapsed) / 1e6);
     }
-    viewport->removeEventFilter(&counter);
+    window.removeEventFilter(&counter);
     return {Summarise(forced_ms), Summarise(natural_ms)};
 }
 

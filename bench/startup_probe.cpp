@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
 #else
     velmora::Seeded_random random(20261212);
     velmora::ui::Application app(random, QSize(1920, 1080));
-    app.splash().view()->viewport()->installEventFilter(&watch);
+    app.splash().installEventFilter(&watch);
     app.start();
 #endif
     Report_when_idle(watch, begun);

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
+  at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
 )
 
 missing=()

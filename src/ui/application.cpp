@@ -1,13 +1,17 @@
 #include "ui/application.h"
 
+#include "ui/accessibility.h"
 #include "ui/builders.h"
+#include "ui/scaled_style.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <QPixmapCache>
+#include <QScreen>
+#include <QStyle>
+#include <QToolTip>
 
 // The artwork and fonts live in this static library; a program linking it
 // must register them explicitly.
@@ -26,6 +30,10 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     QPixmapCache::setCacheLimit(256 * 1024);
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    // Qt's own parts of the controls, and the dialogs, scale with the screens.
+    if (!qobject_cast<Scaled_style*>(QApplication::style()))
+        QApplication::setStyle(new Scaled_style(QApplication::style()->name()));
+    Install_accessibility();
 
     // The screens exist before any logic runs, in the order the program has
     // always created them; the workbench is the main window.
@@ -56,6 +64,10 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
 
     // The certificate keeps the workbench's scale and place on screen.
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
+    // Hints are read at the size of the screens they explain.
+    QObject::connect(workbench_.get(), &Design_stage::scale_changed, workbench_.get(),
+        [](double s) { QToolTip::setFont(Scaled_font(Ui_font(11), s)); });
+    QToolTip::setFont(Scaled_font(Ui_font(11), workbench_->scale()));
 }
 
 Application::~Application() = default;

@@ -47,15 +47,21 @@ Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const Q
     return p;
 }
 
-Picture* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint)
+Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Mouse mouse,
+    const QString& accessible_name)
 {
-    auto* p = Make_picture(parent, name, place, {});
+    auto* h = new Hotspot(parent, name, mouse);
+    h->setGeometry(place);
     if (!hint.isEmpty()) {
-        p->setToolTip(hint);
-        p->setAccessibleName(hint);
-        p->setCursor(Qt::PointingHandCursor);
+        h->setToolTip(hint);
+        h->setAccessibleDescription(hint);
+        h->setCursor(Qt::PointingHandCursor);
     }
-    return p;
+    if (!accessible_name.isEmpty()) {
+        h->setAccessibleName(accessible_name);
+        h->setFocusPolicy(Qt::StrongFocus);
+    }
+    return h;
 }
 
 QLabel* Make_label(QWidget* parent, const QString& name, QRect place, const QString& text, const QFont& font,
@@ -79,6 +85,8 @@ QPushButton* Make_button(QWidget* parent, const QString& name, QRect place, cons
     b->setFont(font);
     b->setCursor(Qt::PointingHandCursor);
     b->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    // Enter presses a button that has the focus, as Space does.
+    b->setAutoDefault(true);
     return b;
 }
 

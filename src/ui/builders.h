@@ -22,8 +22,11 @@ const QColor Navy(0, 0, 128);
 const QColor Case_panel(0xd0, 0xd3, 0xd6);
 
 Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const QString& art);
-// An invisible hotspot with a hover hint.
-Picture* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint);
+// An invisible place on the board with a hover hint. With an accessible
+// name it is a control the keyboard reaches; without one it only blocks
+// clicks.
+Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Mouse mouse,
+    const QString& accessible_name);
 // A label or read-only one-line text; an invalid background means transparent.
 QLabel* Make_label(QWidget* parent, const QString& name, QRect place, const QString& text, const QFont& font,
                    QColor foreground, QColor background = QColor(), Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);

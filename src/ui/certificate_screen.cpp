@@ -15,7 +15,10 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
+
+#include <cmath>
 
 namespace velmora::ui {
 
@@ -36,13 +39,14 @@ bool Render_on(QPrinter& printer, QWidget& client, double on_screen_scale)
     // Widgets rendered straight onto a printer go through a bitmap; recorded
     // as a picture first, they reach the page as lines and text.
     QPicture picture;
-    client.render(&picture, QPoint(0, 0), QRegion(0, 0, 408, 408), QWidget::DrawChildren);
-    // Paper size equals screen size. Playing a picture already converts its
-    // dots to the printer's; what is left is the certificate's scale on
-    // screen and the screen's own dots per inch.
+    const int side = static_cast<int>(std::lround(408 * on_screen_scale));
+    client.render(&picture, QPoint(0, 0), QRegion(0, 0, side, side), QWidget::DrawChildren);
+    // Paper size equals screen size: the certificate is drawn at its scale on
+    // screen, and playing a picture already converts its dots to the
+    // printer's; what is left is the screen's own dots per inch.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screen_dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    const double factor = on_screen_scale * picture.logicalDpiX() / screen_dpi;
+    const double factor = picture.logicalDpiX() / screen_dpi;
     painter.scale(factor, factor);
     painter.drawPicture(0, 0, picture);
     return painter.end() && printer.printerState() != QPrinter::Error;
@@ -181,9 +185,12 @@ void Certificate_screen::print(Trainer& trainer)
     Set_colours(name, Qt::black, QColor());
     const QFont normal = name->font();
     QFont fitted = normal;
-    while (fitted.pixelSize() > 7 &&
-           QFontMetrics(fitted).horizontalAdvance(name->text()) > name->width() - 2 * name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4)
-        fitted.setPixelSize(fitted.pixelSize() - 1);
+    // Letter sizes are points here: the screen's fonts are scaled in points.
+    const double smallest = fitted.pointSizeF() * 7 / 13;
+    while (fitted.pointSizeF() > smallest
+        && QFontMetrics(fitted).horizontalAdvance(name->text())
+            > name->width() - 2 * name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, name) - 4 * scale())
+        fitted.setPointSizeF(fitted.pointSizeF() - fitted.pointSizeF() / 13);
     name->setFont(fitted);
     name->setCursorPosition(0);
     const Print_result result = Print_certificate(*design_root(), scale(), QDateTime::currentDateTime());
@@ -196,6 +203,7 @@ void Certificate_screen::print(Trainer& trainer)
                                     result.outcome == Print_outcome::Failed ? static_cast<QWidget*>(this) : parentWidget());
         box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
                                                                    : QStringLiteral("Certificate_saved_message"));
+        box->setFont(Scaled_font(Ui_font(11), scale()));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
         box->show();

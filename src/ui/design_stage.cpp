@@ -1,55 +1,135 @@
 #include "ui/design_stage.h"
 
+#include "ui/accessibility.h"
+#include "ui/widgets.h"
+
+#include <QFrame>
+#include <QGuiApplication>
 #include <QResizeEvent>
-#include <QScrollBar>
+#include <QScreen>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <cmath>
 
 namespace velmora::ui {
 
+namespace {
+// Where the builders' design geometry, fonts and frame widths are kept while
+// the widgets themselves carry the scaled ones.
+const char* const Design_rect_property = "velmora_design_rect";
+const char* const Design_font_property = "velmora_design_font";
+const char* const Design_line_width_property = "velmora_design_line_width";
+const char* const Focus_policy_property = "velmora_focus_policy";
+
+// Controls the screens built themselves; Qt's own parts of a control (a
+// notebook's pages and tab bar, a memo's scroll bars) are laid out by it.
+bool Is_own_control(const QWidget* w)
+{
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+int Edge(double design, double scale)
+{
+    return static_cast<int>(std::lround(design * scale));
+}
+
+// The design position of a control's top left within the nearest widget
+// that is not placed by design (the window, or a notebook page).
+QPointF Design_origin(const QWidget* w)
+{
+    QPointF origin;
+    for (; w; w = w->parentWidget()) {
+        const QVariant r = w->property(Design_rect_property);
+        if (!r.isValid())
+            break;
+        origin += r.toRect().topLeft();
+    }
+    return origin;
+}
+
+// Puts a control at its design rectangle times the scale. Both edges are
+// rounded from the design position on the same grid as the parent's, so
+// neighbours that touch in the design touch on screen, without seams.
+void Place(QWidget* w, QPointF parent_origin, double s)
+{
+    const QRect r = w->property(Design_rect_property).toRect();
+    const int left = Edge(parent_origin.x() + r.left(), s);
+    const int top = Edge(parent_origin.y() + r.top(), s);
+    const int right = Edge(parent_origin.x() + r.left() + r.width(), s);
+    const int bottom = Edge(parent_origin.y() + r.top() + r.height(), s);
+    const QPoint parent_at(Edge(parent_origin.x(), s), Edge(parent_origin.y(), s));
+    w->setGeometry(QRect(QPoint(left, top) - parent_at, QSize(right - left, bottom - top)));
+}
+} // namespace
+
 Design_stage::Design_stage(QSize design_size, QColor background, QWidget* parent)
-    : QWidget(parent), design_size_(design_size), scene_(new QGraphicsScene(this)), view_(new QGraphicsView(scene_, this)),
-      root_(new QWidget)
+    : QWidget(parent)
+    , design_size_(design_size)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, background);
     setPalette(pal);
     setAutoFillBackground(true);
-
-    root_->setObjectName(QStringLiteral("design_root"));
-    root_->setPalette(pal);
-    root_->setAutoFillBackground(true);
-    root_->resize(design_size);
-
-    view_->setFrameShape(QFrame::NoFrame);
-    view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    view_->setTransformationAnchor(QGraphicsView::NoAnchor);
-    view_->setResizeAnchor(QGraphicsView::NoAnchor);
-    view_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    view_->setBackgroundBrush(background);
-    // Repaint only what changed: a click redraws the probe and a display,
-    // not the whole board.
-    view_->setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    view_->setFocusPolicy(Qt::StrongFocus);
     resize(design_size);
 }
 
 void Design_stage::embed_design()
 {
-    // Embedding shows the root, and with it every control the screen did not
-    // hide on purpose.
-    proxy_ = scene_->addWidget(root_);
-    proxy_->setPos(0, 0);
+    const auto record = [](QWidget* w) {
+        if (w->testAttribute(Qt::WA_SetFont))
+            w->setProperty(Design_font_property, w->font());
+        if (!Is_own_control(w))
+            return;
+        if (!w->property(Design_rect_property).isValid())
+            w->setProperty(Design_rect_property, w->geometry());
+        if (auto* frame = qobject_cast<QFrame*>(w))
+            w->setProperty(Design_line_width_property, frame->lineWidth());
+        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<Radio_group*>(w->parentWidget()))
+            w->setProperty(Focus_policy_property, static_cast<int>(w->focusPolicy()));
+    };
+    setProperty(Design_font_property, font());
+    for (QWidget* w : findChildren<QWidget*>())
+        record(w);
+    scale_ = 0; // the first placement applies everything
     apply_scale();
+}
+
+void Design_stage::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    update_reachable();
+    if (first_focus_ && !e->spontaneous())
+        first_focus_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Design_stage::update_reachable()
+{
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (auto* group = qobject_cast<Radio_group*>(w)) {
+            group->set_reachable(Is_reachable(group));
+            continue;
+        }
+        const QVariant policy = w->property(Focus_policy_property);
+        if (policy.isValid())
+            w->setFocusPolicy(Is_reachable(w) ? static_cast<Qt::FocusPolicy>(policy.toInt()) : Qt::NoFocus);
+    }
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus) {
+        // Find the next control the keyboard can reach.
+        for (QWidget* next = focused->nextInFocusChain(); next != focused; next = next->nextInFocusChain())
+            if (next->window() == this && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
+                && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    }
 }
 
 void Design_stage::set_fixed_scale(double s)
 {
     fixed_scale_ = s;
-    resize(static_cast<int>(std::lround(design_size_.width() * s)), static_cast<int>(std::lround(design_size_.height() * s)));
+    resize(Edge(design_size_.width(), s), Edge(design_size_.height(), s));
     apply_scale();
 }
 
@@ -61,34 +141,92 @@ void Design_stage::resizeEvent(QResizeEvent* e)
 
 void Design_stage::apply_scale()
 {
-    view_->setGeometry(rect());
-    const double s = fixed_scale_ > 0 ? fixed_scale_
-                                      : std::max(0.05, std::min(width() / double(design_size_.width()),
-                                                                height() / double(design_size_.height())));
-    // The design space reaches as far as the window shows, so decorations
-    // placed beyond the design's right edge appear on wide screens.
-    const QSize visible(static_cast<int>(std::ceil(width() / s)), static_cast<int>(std::ceil(height() / s)));
-    root_->resize(visible.expandedTo(design_size_));
-    scene_->setSceneRect(QRectF(QPointF(0, 0), QSizeF(root_->size())));
-    view_->setTransform(QTransform::fromScale(s, s));
-    view_->horizontalScrollBar()->setValue(0);
-    view_->verticalScrollBar()->setValue(0);
-    const bool changed = s != scale_;
+    const double s = fixed_scale_ > 0
+        ? fixed_scale_
+        : std::max(0.05, std::min(width() / double(design_size_.width()), height() / double(design_size_.height())));
+    if (s == scale_)
+        return;
     scale_ = s;
-    if (changed)
-        emit scale_changed(s);
+    const auto scale_font = [s](QWidget* w) {
+        const QVariant f = w->property(Design_font_property);
+        if (f.isValid())
+            w->setFont(Scaled_font(f.value<QFont>(), s));
+    };
+    scale_font(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        scale_font(w);
+        const QVariant line = w->property(Design_line_width_property);
+        if (line.isValid() && line.toInt() > 0)
+            static_cast<QFrame*>(w)->setLineWidth(std::max(1, Edge(line.toInt(), s)));
+    }
+    place_children(this, QPointF());
+    emit scale_changed(s);
 }
 
-QPoint Design_stage::design_to_window(QPointF design_point) const
+void Design_stage::place_children(QWidget* parent, QPointF parent_origin) const
 {
-    return view_->mapFromScene(design_point);
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow())
+            continue;
+        const QVariant r = w->property(Design_rect_property);
+        if (r.isValid()) {
+            Place(w, parent_origin, scale_);
+            place_children(w, parent_origin + r.toRect().topLeft());
+        } else {
+            place_children(w, QPointF());
+        }
+    }
+}
+
+QRect Design_stage::design_rect(const QWidget* w)
+{
+    const QVariant r = w->property(Design_rect_property);
+    return r.isValid() ? r.toRect() : w->geometry();
+}
+
+void Design_stage::move_in_design(QWidget* w, QPoint design_top_left)
+{
+    const QVariant r = w->property(Design_rect_property);
+    if (!r.isValid())
+        return w->move(design_top_left);
+    w->setProperty(Design_rect_property, QRect(design_top_left, r.toRect().size()));
+    const double s = Design_scale(w);
+    const QPointF parent_origin = Design_origin(w->parentWidget());
+    Place(w, parent_origin, s);
+}
+
+QPoint Design_stage::design_to_window(QPointF p) const
+{
+    return QPoint(Edge(p.x(), scale_), Edge(p.y(), scale_));
 }
 
 QRect Design_stage::design_to_window(const QRect& r) const
 {
-    const QPoint tl = view_->mapFromScene(QPointF(r.topLeft()));
-    const QPoint br = view_->mapFromScene(QPointF(r.left() + r.width(), r.top() + r.height()));
+    const QPoint tl = design_to_window(QPointF(r.topLeft()));
+    const QPoint br = design_to_window(QPointF(r.left() + r.width(), r.top() + r.height()));
     return QRect(tl, br - QPoint(1, 1));
+}
+
+double Design_scale(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (auto* stage = qobject_cast<const Design_stage*>(w))
+            return stage->scale() > 0 ? stage->scale() : 1.0;
+    return 1.0;
+}
+
+QFont Scaled_font(const QFont& design_font, double scale)
+{
+    QFont f = design_font;
+    if (design_font.pixelSize() > 0) {
+        // A point size, unlike a pixel size, may be fractional: the letters
+        // keep the design's proportions at every scale.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        f.setPointSizeF(design_font.pixelSize() * scale * 72.0 / dpi);
+    }
+    return f;
 }
 
 } // namespace velmora::ui

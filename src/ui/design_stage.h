@@ -1,50 +1,67 @@
 #pragma once
-#include <QGraphicsProxyWidget>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QWidget>
 
 namespace velmora::ui {
 
-// A screen drawn in its fixed design space (640 x 480 for the full screens)
-// and shown uniformly scaled to its window: the largest scale at which the
-// design fits, anchored at the top left. Everything, text included, is drawn
-// through the scaled painter, so it stays sharp, and the view maps every click
-// back to design units, so a click lands on what is drawn under it.
+// A screen laid out in its fixed design space (640 x 480 for the full
+// screens) and shown uniformly scaled to its window: the largest scale at
+// which the design fits, anchored at the top left. The controls are real
+// child widgets of the window, each placed at its design rectangle times the
+// scale, with fonts scaled alike; custom controls paint in design units
+// through a scaled painter. So the window has a true accessibility tree and
+// normal keyboard focus, a click lands on what is drawn under it, and text
+// and artwork are drawn at device resolution, sharp at any scale.
 class Design_stage : public QWidget {
     Q_OBJECT
 public:
     Design_stage(QSize design_size, QColor background, QWidget* parent = nullptr);
 
-    // The design-space widget that holds the screen's controls.
-    QWidget* design_root() const { return root_; }
+    // The widget that holds the screen's controls: the window itself.
+    QWidget* design_root() { return this; }
     double scale() const { return scale_; }
     // Fixes the scale instead of following the window (a dialog sized from
     // another screen's scale).
     void set_fixed_scale(double s);
     QPoint design_to_window(QPointF design_point) const;
     QRect design_to_window(const QRect& design_rect) const;
-    QGraphicsView* view() const { return view_; }
     QSize design_size() const { return design_size_; }
+
+    // Lets the keyboard reach exactly the controls a click can reach: a
+    // control that something lies over (an open panel, a cover) leaves the
+    // Tab order until it is uncovered. Focus inside a covered control moves
+    // on to the next reachable one.
+    void update_reachable();
+    // The control that has the focus whenever the screen is shown.
+    void set_first_focus(QWidget* w) { first_focus_ = w; }
+
+    // A control's rectangle in design units, relative to its parent.
+    static QRect design_rect(const QWidget* w);
+    // Moves a control to a place given in design units.
+    static void move_in_design(QWidget* w, QPoint design_top_left);
 
 signals:
     void scale_changed(double scale);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    // Puts the finished design on the stage; each screen calls it once its
-    // controls are built.
+    void showEvent(QShowEvent* e) override;
+    // Takes the geometry and fonts the builders gave, which are in design
+    // units, as the design; each screen calls it once its controls are built.
     void embed_design();
 
 private:
     void apply_scale();
+    void place_children(QWidget* parent, QPointF parent_origin) const;
     QSize design_size_;
-    QGraphicsScene* scene_;
-    QGraphicsView* view_;
-    QWidget* root_;
-    QGraphicsProxyWidget* proxy_ = nullptr;
     double scale_ = 1.0;
     double fixed_scale_ = 0.0;
+    QWidget* first_focus_ = nullptr;
 };
+
+// The scale of the screen a widget is on (through its parents, so a dialog
+// opened over a screen takes its scale); 1 for widgets on no screen.
+double Design_scale(const QWidget* w);
+// A font of the design scaled for the screen a widget is on.
+QFont Scaled_font(const QFont& design_font, double scale);
 
 } // namespace velmora::ui

@@ -2,6 +2,7 @@
 
 #include "exercise/menu_logic.h"
 #include "exercise/trainer.h"
+#include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/help_texts.h"
 
@@ -13,6 +14,7 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Velmora"));
+    setAccessibleName(QStringLiteral("Velmora, welcome"));
     QWidget* root = design_root();
     // The photograph fades out under the heading, which stays on top.
     Make_picture(root, QStringLiteral("Image1"), {-8, 66, 493, 278}, QStringLiteral("splash_bench"));
@@ -35,6 +37,7 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
     auto* agree = Make_button(root, QStringLiteral("Agree_Button"), {481, 397, 102, 26}, QStringLiteral("CONTINUE"), Ui_font(11));
     Set_colours(agree, Navy);
     agree->setDefault(true);
+    set_first_focus(agree);
     embed_design();
 }
 
@@ -48,6 +51,7 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
 {
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(QStringLiteral("Velmora"));
+    setAccessibleName(QStringLiteral("Velmora, exercise menu"));
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
 
@@ -55,12 +59,15 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     Make_picture(root, QStringLiteral("Image5"), {199, 6, 36, 38}, QStringLiteral("menu_small_mark"));
     const QString title = QStringLiteral("Velmora  !");
     // The lettering starts clear of the logo box; the mark's badge sits in the gap before the "!".
+    // Shadow and highlight copies of the title are read once, as the title.
     QLabel* const headings[] = {
         Make_label(root, QStringLiteral("Main_heading_one"), {74, 11, 421, 37}, title, Ui_font(32, true), Gray),
         Make_label(root, QStringLiteral("Main_heading_two"), {72, 9, 421, 37}, title, Ui_font(32, true), Qt::white),
         Make_label(root, QStringLiteral("Main_heading_three"), {73, 10, 421, 37}, title, Ui_font(32, true), Qt::black)};
     for (QLabel* heading : headings)
         heading->setIndent(12);
+    Set_decorative(headings[0]);
+    Set_decorative(headings[1]);
     Make_picture(root, QStringLiteral("logo1"), {6, 5, 72, 48}, QStringLiteral("menu_logo"));
     // Beyond the 640 x 480 design: seen on wide screens only.
     Make_picture(root, QStringLiteral("Menu_wide_panel"), {640, 0, 214, 480}, QStringLiteral("menu_wide_panel"));
@@ -86,7 +93,15 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     for (const auto& b : Exercise_buttons()) {
         auto* button = Make_button(root, QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())),
                                    QRect(places[i], QSize(201, 25)), QString::fromLatin1(captions[i % 3]), Ui_font(11));
-        button->setAccessibleName(QString::fromLatin1(b.heading.data(), static_cast<qsizetype>(b.heading.size())));
+        // The four groups of buttons share their captions; the name says
+        // which instrument and which kind of exercise.
+        button->setAccessibleName(QString::fromLatin1(captions[i % 3]) + QStringLiteral(", ")
+            + QLatin1String(b.practice ? "measurement practice" : "troubleshooting")
+            + QLatin1String(b.voltmeter ? " with the voltmeter" : " with the oscilloscope"));
+        button->setAccessibleDescription(
+            QString::fromLatin1(b.heading.data(), static_cast<qsizetype>(b.heading.size())));
+        if (i == 0)
+            set_first_focus(button);
         ++i;
     }
 
@@ -138,6 +153,8 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        // Tab leaves the memo for the panel's Close button.
+        memo->setTabChangesFocus(true);
         Set_colours(memo, Qt::black, background);
         memo->setAccessibleName(name == QStringLiteral("Memo1") ? QStringLiteral("General Program Information")
                                                                : QStringLiteral("Program Operating Instructions"));

@@ -1,5 +1,7 @@
 #include "ui/qt_panel.h"
 
+#include "ui/accessibility.h"
+#include "ui/builders.h"
 #include "ui/design_stage.h"
 #include "ui/widgets.h"
 
@@ -13,6 +15,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include "instruments/test_points.h"
 
 #include <stdexcept>
 
@@ -28,7 +32,25 @@ void Set_accessible_text(QWidget* w, const QString& text)
 {
     w->setAccessibleName(text);
 }
+
+// A control shown, hidden or moved may uncover or cover others; pictures
+// that let clicks through cover nothing.
+void Update_reachable(Design_stage* screen, const QWidget* changed)
+{
+    if (!changed->testAttribute(Qt::WA_TransparentForMouseEvents))
+        screen->update_reachable();
+}
 } // namespace
+
+QString Qt_panel::display_reading(Control c, const QString& shown) const
+{
+    if (c == Control::ohmmeter_display)
+        return shown == QStringLiteral("OFF") ? QStringLiteral("Ohmmeter off") : shown + QStringLiteral(" ohms");
+    const auto* coupling = qobject_cast<const Radio_group*>(widget(Control::Scope_AC_DC_Selection));
+    const bool ac = coupling && coupling->selected() == 1;
+    return shown.isEmpty() ? QStringLiteral("Voltmeter")
+                           : shown + (ac ? QStringLiteral(" volts AC") : QStringLiteral(" volts DC"));
+}
 
 Qt_panel::Qt_panel(std::array<Design_stage*, 4> screens, QTimer* drift_timer)
     : screens_(screens), drift_timer_(drift_timer)
@@ -59,6 +81,7 @@ void Qt_panel::show(Control c)
     if (c == Control::Timer1)
         return drift_timer_->start();
     widget(c)->show();
+    Update_reachable(screen(Control_screen(c)), widget(c));
 }
 
 void Qt_panel::hide(Control c)
@@ -66,6 +89,7 @@ void Qt_panel::hide(Control c)
     if (c == Control::Timer1)
         return drift_timer_->stop();
     widget(c)->hide();
+    Update_reachable(screen(Control_screen(c)), widget(c));
 }
 
 void Qt_panel::enable(Control c)
@@ -89,7 +113,8 @@ void Qt_panel::disable(Control c)
 
 void Qt_panel::move(Control c, int left, int top)
 {
-    widget(c)->move(left, top);
+    Design_stage::move_in_design(widget(c), QPoint(left, top));
+    Update_reachable(screen(Control_screen(c)), widget(c));
 }
 
 void Qt_panel::set_text(Control c, const std::string& text)
@@ -110,14 +135,19 @@ void Qt_panel::set_text(Control c, const std::string& text)
         button->setText(t);
     else
         w->setWindowTitle(t);
-    if (!qobject_cast<QLineEdit*>(w))
+    if (c == Control::Voltmeter_Display || c == Control::ohmmeter_display)
+        Set_accessible_text(w, display_reading(c, t));
+    else if (!qobject_cast<QLineEdit*>(w))
         Set_accessible_text(w, t);
 }
 
 void Qt_panel::set_hint(Control c, const std::string& hint)
 {
+    // The hint is for the mouse; a screen reader reads it as the description.
     widget(c)->setToolTip(Q(hint));
-    Set_accessible_text(widget(c), Q(hint));
+    widget(c)->setAccessibleDescription(Q(hint));
+    if (qobject_cast<Hotspot*>(widget(c)) && Test_point_number_of(c) == 0)
+        widget(c)->setAccessibleName(Part_name_from_hint(Q(hint)));
 }
 
 void Qt_panel::set_font_colour(Control c, Colour colour)
@@ -167,7 +197,7 @@ void Qt_panel::set_framed(Control c, bool framed)
 
 Point Qt_panel::position(Control c) const
 {
-    const QPoint p = widget(c)->pos();
+    const QPoint p = Design_stage::design_rect(widget(c)).topLeft();
     return {p.x(), p.y()};
 }
 
@@ -249,6 +279,8 @@ Answer Qt_panel::confirm(const std::string& title, const std::string& message)
                     screen(Screen::Workbench));
     box.setObjectName(QStringLiteral("Confirm_quit_dialog"));
     box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    box.setFont(Scaled_font(Ui_font(11), screen(Screen::Workbench)->scale()));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -54,6 +54,8 @@ public:
     std::function<void(Screen)> on_show_screen;
 
 private:
+    // What a screen reader announces for a meter's display: the reading with its unit.
+    QString display_reading(Control c, const QString& shown) const;
     std::array<Design_stage*, 4> screens_;
     std::array<QPointer<QWidget>, Control_count> widgets_{};
     std::array<Colour, Control_count> colours_{};

@@ -2,6 +2,8 @@
 #include "exercise/controls.h"
 #include "instruments/scope_geometry.h"
 
+#include <QLineF>
+#include <QVector>
 #include <QWidget>
 
 #include <vector>
@@ -36,6 +38,10 @@ private:
     double pen_x_ = 0;
     double pen_y_ = 0;
     std::vector<Scope_segment> segments_;
+    // The same trace unrounded, in design units, for scales above one: drawn
+    // at the device's resolution it is smooth rather than in design-pixel
+    // steps.
+    QVector<QLineF> fine_;
 };
 
 } // namespace velmora::ui

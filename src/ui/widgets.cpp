@@ -1,13 +1,16 @@
 #include "ui/widgets.h"
 
+#include "ui/design_stage.h"
+
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QtMath>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
+#include <QtMath>
 
 #include <memory>
 
@@ -114,7 +117,7 @@ void Picture::paintEvent(QPaintEvent*)
     if (art_.isEmpty())
         return;
     QPainter p(this);
-    Draw_art(p, art_, stretched_ ? QRectF(rect()) : QRectF(QPointF(0, 0), Art_size(art_)));
+    Draw_art(p, art_, stretched_ ? QRectF(rect()) : QRectF(QPointF(0, 0), Art_size(art_) * Design_scale(this)));
 }
 
 void Picture::mousePressEvent(QMouseEvent* e)
@@ -137,6 +140,82 @@ void Picture::mouseDoubleClickEvent(QMouseEvent* e)
     // its release.
     if (e->button() == Qt::LeftButton)
         QMetaObject::invokeMethod(this, &Picture::double_clicked, Qt::QueuedConnection);
+}
+
+int Device_line_width(const QWidget* w)
+{
+    return std::max(1, qRound(Design_scale(w)));
+}
+
+void Draw_focus_frame(QPainter& p, const QRectF& r, int line_width)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const qreal half = line_width / 2.0;
+    const QRectF frame = r.adjusted(half, half, -half, -half);
+    p.setPen(QPen(Qt::white, line_width));
+    p.drawRect(frame);
+    p.setPen(QPen(Qt::black, line_width, Qt::DotLine));
+    p.drawRect(frame);
+    p.restore();
+}
+
+Hotspot::Hotspot(QWidget* parent, const QString& object_name, Mouse mouse)
+    : QAbstractButton(parent)
+    , mouse_(mouse)
+{
+    setObjectName(object_name);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Hotspot::paintEvent(QPaintEvent*)
+{
+    // Nothing to see but the keyboard focus: the board beneath shows the place.
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    Draw_focus_frame(p, QRectF(rect()), Device_line_width(this));
+}
+
+namespace {
+// Enter presses a focused button as Space does; true when it did.
+bool Pressed_by_enter(QAbstractButton& button, QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    e->accept();
+    button.click();
+    return true;
+}
+} // namespace
+
+void Hotspot::keyPressEvent(QKeyEvent* e)
+{
+    if (!Pressed_by_enter(*this, e))
+        QAbstractButton::keyPressEvent(e);
+}
+
+void Hotspot::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+void Hotspot::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (mouse_ == Mouse::Click && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        click();
+}
+
+void Hotspot::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    e->accept();
+    // Act once the double-click's own events are through: what it opens
+    // (a cover over this very place) must not come between its press and
+    // its release.
+    if (mouse_ == Mouse::Double_click && e->button() == Qt::LeftButton)
+        QMetaObject::invokeMethod(this, &QAbstractButton::click, Qt::QueuedConnection);
 }
 
 Shape::Shape(QWidget* parent, const QString& object_name, QColor pen, int pen_width, QColor fill)
@@ -165,7 +244,7 @@ void Shape::paintEvent(QPaintEvent*)
     if (!pen_.isValid() && !fill_.isValid())
         return;
     QPainter p(this);
-    const qreal w = pen_.isValid() ? pen_width_ : 0;
+    const qreal w = pen_.isValid() ? pen_width_ * Design_scale(this) : 0;
     const QRectF r = QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2);
     p.setPen(pen_.isValid() ? QPen(pen_, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : QPen(Qt::NoPen));
     p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
@@ -187,33 +266,41 @@ Glyph_button::Glyph_button(QWidget* parent, const QString& object_name, const QS
     setObjectName(object_name);
     setText(caption);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(flat ? Qt::NoFocus : Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Glyph_button::keyPressEvent(QKeyEvent* e)
+{
+    if (!Pressed_by_enter(*this, e))
+        QAbstractButton::keyPressEvent(e);
 }
 
 void Glyph_button::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double s = Design_scale(this);
+    const QRectF r = QRectF(rect()).adjusted(0.5 * s, 0.5 * s, -0.5 * s, -0.5 * s);
     const bool down = isDown();
     if (!flat_ || hovered_ || down) {
         QLinearGradient face(r.topLeft(), r.bottomLeft());
         face.setColorAt(0, down ? QColor(176, 176, 176) : QColor(236, 236, 236));
         face.setColorAt(1, down ? QColor(200, 200, 200) : QColor(196, 196, 196));
         p.setBrush(face);
-        p.setPen(QPen(QColor(90, 90, 90), 1));
-        p.drawRoundedRect(r, 2, 2);
+        p.setPen(QPen(QColor(90, 90, 90), s));
+        p.drawRoundedRect(r, 2 * s, 2 * s);
     }
-    QRectF inner = r.adjusted(2, 2, -2, -2);
+    QRectF inner = r.adjusted(2 * s, 2 * s, -2 * s, -2 * s);
     if (down)
-        inner.translate(0.5, 0.5);
+        inner.translate(0.5 * s, 0.5 * s);
     QRectF glyph = inner;
     if (!text().isEmpty()) {
         // Glyph at the left, caption beside it.
-        glyph = QRectF(inner.left() + 2, inner.top() + inner.height() * 0.2, inner.height() * 0.6, inner.height() * 0.6);
+        glyph = QRectF(
+            inner.left() + 2 * s, inner.top() + inner.height() * 0.2, inner.height() * 0.6, inner.height() * 0.6);
         p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
         p.setFont(font());
-        QRectF text_rect = inner.adjusted(glyph.width() + 4, 0, 0, 0);
+        QRectF text_rect = inner.adjusted(glyph.width() + 4 * s, 0, 0, 0);
         p.drawText(text_rect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     }
     if (!art_.isEmpty() && !Art_size(art_).isEmpty()) {
@@ -225,22 +312,90 @@ void Glyph_button::paintEvent(QPaintEvent*)
             p.setOpacity(0.45);
         Draw_art(p, art_, target);
     }
-    if (hasFocus() && !flat_) {
+    if (hasFocus()) {
         p.setOpacity(1);
-        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(3, 3, -3, -3));
+        // A flat button's face is its glyph alone: the frame goes round it all.
+        Draw_focus_frame(
+            p, flat_ ? QRectF(rect()) : QRectF(rect()).adjusted(3 * s, 3 * s, -3 * s, -3 * s), Device_line_width(this));
     }
 }
 
 namespace {
-// The whole row of an item takes its click, not only the circle and the words.
+// One item of a radio group, drawn in design units so the indicator and its
+// words keep the layout's spacing at every scale. The whole row of an item
+// takes its click, not only the circle and the words; the arrow keys move the
+// selection through the group, round from the last item to the first.
 class Radio_item final : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    Radio_item(const QString& text, QWidget* parent, QButtonGroup* group)
+        : QRadioButton(text, parent)
+        , group_(group)
+    {
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        int step = 0;
+        switch (e->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        default:
+            return QRadioButton::keyPressEvent(e);
+        }
+        e->accept();
+        const QList<QAbstractButton*> items = group_->buttons();
+        const auto n = items.size();
+        auto i = items.indexOf(this);
+        for (qsizetype k = 0; k < n; ++k) {
+            i = (i + step + n) % n;
+            QAbstractButton* next = items[i];
+            if (!next->isHidden() && next->isEnabled()) {
+                next->setFocus(Qt::TabFocusReason);
+                next->click();
+                return;
+            }
+        }
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double s = Design_scale(this);
+        const bool enabled = isEnabled();
+        // A ten-unit circle, centred on the row: rows fourteen units apart
+        // keep clear of each other.
+        const double d = 10 * s;
+        const QRectF circle(1.5 * s, (height() - d) / 2, d, d);
+        p.setPen(QPen(enabled ? QColor(64, 64, 64) : QColor(150, 150, 150), s));
+        p.setBrush(enabled ? QColor(255, 255, 255) : QColor(212, 212, 212));
+        p.drawEllipse(circle);
+        if (isChecked()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
+            p.drawEllipse(circle.center(), 2.5 * s, 2.5 * s);
+        }
+        const QRectF words = QRectF(rect()).adjusted(15 * s, 0, 0, 0);
+        p.setFont(font());
+        p.setPen(enabled ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+        p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, text());
+        if (hasFocus()) {
+            const QRectF around = p.boundingRect(words, Qt::AlignLeft | Qt::AlignVCenter, text());
+            Draw_focus_frame(p, around.adjusted(-2 * s, 0, 2 * s, 0) & QRectF(rect()), Device_line_width(this));
+        }
+    }
+
+private:
+    QButtonGroup* group_;
 };
 } // namespace
 
@@ -252,17 +407,18 @@ Radio_group::Radio_group(QWidget* parent, const QString& object_name, const QStr
     setAutoFillBackground(true);
     int id = 0;
     for (const Item& it : items) {
-        auto* b = new Radio_item(it.text, this);
+        auto* b = new Radio_item(it.text, this, group_);
         b->setObjectName(object_name + QStringLiteral("_item_%1").arg(id));
         b->setGeometry(it.place);
-        b->setFocusPolicy(Qt::StrongFocus);
         group_->addButton(b, id++);
     }
     group_->setExclusive(true);
     connect(group_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        update_tab_stop();
         if (checked && !signalsBlocked())
             emit item_chosen();
     });
+    update_tab_stop();
 }
 
 int Radio_group::selected() const
@@ -279,9 +435,32 @@ void Radio_group::set_selected(int index)
         for (QAbstractButton* b : group_->buttons())
             b->setChecked(false);
         group_->setExclusive(true);
+        update_tab_stop();
         return;
     }
     group_->button(index)->setChecked(true);
+    update_tab_stop();
+}
+
+void Radio_group::set_reachable(bool reachable)
+{
+    reachable_ = reachable;
+    update_tab_stop();
+}
+
+void Radio_group::update_tab_stop()
+{
+    QAbstractButton* stop = group_->checkedButton() ? group_->checkedButton() : group_->button(0);
+    for (QAbstractButton* b : group_->buttons())
+        b->setFocusPolicy(!reachable_ ? Qt::NoFocus : b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Radio_group::changeEvent(QEvent* e)
+{
+    QFrame::changeEvent(e);
+    // A locked list looks locked: its items are drawn gray.
+    if (e->type() == QEvent::EnabledChange)
+        update();
 }
 
 QAbstractButton* Radio_group::item(int index) const
@@ -299,17 +478,18 @@ void Radio_group::paintEvent(QPaintEvent* e)
     QFrame::paintEvent(e);
     // Three-dimensional etched frame with the caption set into its top edge.
     QPainter p(this);
+    const int line = Device_line_width(this);
     const int caption_half = caption_.isEmpty() ? 0 : fontMetrics().height() / 2;
-    QRectF r = QRectF(rect()).adjusted(0.5, 0.5 + caption_half, -1.5, -1.5);
-    p.setPen(QPen(QColor(128, 128, 128), 1));
+    QRectF r = QRectF(rect()).adjusted(0.5 * line, 0.5 * line + caption_half, -1.5 * line, -1.5 * line);
+    p.setPen(QPen(QColor(128, 128, 128), line));
     p.drawRect(r);
-    p.setPen(QPen(QColor(255, 255, 255), 1));
-    p.drawRect(r.translated(1, 1));
+    p.setPen(QPen(QColor(255, 255, 255), line));
+    p.drawRect(r.translated(line, line));
     if (!caption_.isEmpty()) {
         const int tw = fontMetrics().horizontalAdvance(caption_);
-        const QRect text_rect(8, 0, tw + 6, fontMetrics().height());
+        const QRect text_rect(qRound(8 * Design_scale(this)), 0, tw + 6 * line, fontMetrics().height());
         p.fillRect(text_rect, palette().color(QPalette::Window));
-        p.setPen(palette().color(QPalette::WindowText));
+        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
         p.drawText(text_rect, Qt::AlignCenter, caption_);
     }
 }

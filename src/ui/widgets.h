@@ -54,6 +54,30 @@ private:
     bool stretched_ = true;
 };
 
+// An invisible place on the board that does something: a test point (a click
+// probes there) or a part (a double-click takes it out for the ohmmeter). For
+// the keyboard and screen readers it is a button: it takes focus, shows it,
+// and Enter, Space or the accessible press action do what the mouse does,
+// through the same `clicked` signal. A place without a name only blocks the
+// clicks on what lies beneath it.
+class Hotspot : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Mouse { Click, Double_click };
+    Hotspot(QWidget* parent, const QString& object_name, Mouse mouse);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void nextCheckState() override { }
+
+private:
+    Mouse mouse_;
+};
+
 // An outline or filled rectangle (the scope screen's frames) or, with no pen
 // and no brush, an invisible click-catching shape.
 class Shape : public QWidget {
@@ -90,6 +114,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void enterEvent(QEnterEvent*) override { hovered_ = true; update(); }
     void leaveEvent(QEvent*) override { hovered_ = false; update(); }
 
@@ -114,16 +139,30 @@ public:
     void set_selected(int index);
     QAbstractButton* item(int index) const;
     int count() const;
+    // Whether the keyboard can reach the group (nothing lies over it). Only
+    // the selected item (or the first) is a Tab stop; the arrow keys move
+    // between the items.
+    void set_reachable(bool reachable);
 
 signals:
     void item_chosen();
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void update_tab_stop();
     QString caption_;
     QButtonGroup* group_;
+    bool reachable_ = true;
 };
+
+// The width of a line of one design unit on the screen a widget is on, in
+// whole device pixels.
+int Device_line_width(const QWidget* w);
+// Draws a keyboard focus frame just inside a rectangle, visible on light and
+// dark faces alike.
+void Draw_focus_frame(QPainter& p, const QRectF& r, int line_width);
 
 } // namespace velmora::ui

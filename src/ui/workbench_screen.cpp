@@ -3,11 +3,14 @@
 #include "exercise/trainer.h"
 #include "instruments/probe_lead.h"
 #include "instruments/test_points.h"
+#include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace velmora::ui {
@@ -38,6 +41,81 @@ const Part_hotspot part_hotspots[] = {
     {Control::bottom_of_capacitor, {272, 173, 26, 35}, ""},
     {Control::bottom_of_resistor, {335, 175, 22, 18}, ""},
 };
+
+// Keeps a memo's lines whole where a cover lies over its lower part: while
+// the cover is shown, the memo shows only the lines that end above it.
+class Whole_lines_above final : public QObject {
+public:
+    Whole_lines_above(QLabel* memo, QWidget* cover)
+        : QObject(cover)
+        , memo_(memo)
+        , cover_(cover)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            update_mask();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void update_mask()
+    {
+        if (!memo_)
+            return;
+        if (cover_->isHidden()) {
+            memo_->clearMask();
+            return;
+        }
+        const int cover_top
+            = cover_->mapTo(cover_->window(), QPoint(0, 0)).y() - memo_->mapTo(memo_->window(), QPoint(0, 0)).y();
+        const int line = memo_->fontMetrics().lineSpacing();
+        const int whole = std::max(0, cover_top) / std::max(1, line) * line;
+        memo_->setMask(QRegion(0, 0, memo_->width(), std::max(1, std::min(whole, memo_->height()))));
+    }
+    QPointer<QLabel> memo_; // the notebook may go first when the screen closes
+    QWidget* cover_;
+};
+
+// What each test point is, for a screen reader, by its number.
+const char* const test_point_places[24] = {
+    "AC line input L1",
+    "AC line input L2",
+    "main ground",
+    "left side of switch",
+    "right side of switch",
+    "left side of fuse",
+    "right side of fuse",
+    "transformer secondary S1",
+    "transformer secondary S2",
+    "top of diode D1",
+    "top of diode D2",
+    "top of diode D3",
+    "top of diode D4",
+    "bottom of diode D1",
+    "bottom of diode D2",
+    "bottom of diode D3",
+    "bottom of diode D4",
+    "top of capacitor C1",
+    "top of resistor R1",
+    "regulator U1 input",
+    "regulator U1 common",
+    "regulator U1 output",
+    "transformer primary P1",
+    "transformer primary P2",
+};
+
 } // namespace
 
 Workbench_screen::Workbench_screen()
@@ -45,6 +123,7 @@ Workbench_screen::Workbench_screen()
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Velmora"));
+    setAccessibleName(QStringLiteral("Velmora, workbench"));
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
 
@@ -108,12 +187,42 @@ Workbench_screen::Workbench_screen()
 
     build_notebook(root);
     build_answer(root);
+    set_tab_order(root);
 
     drift_timer_->setObjectName(QStringLiteral("Timer1"));
     drift_timer_->setInterval(2500);
     on_task_timer_->setObjectName(QStringLiteral("Timer_for_on_task"));
     on_task_timer_->setInterval(1000);
     embed_design();
+}
+
+void Workbench_screen::set_tab_order(QWidget* root)
+{
+    // Board first, the test points by number, then the parts; then the
+    // instrument's controls, the ohmmeter, the notebook and the answer.
+    std::vector<QWidget*> order;
+    const auto add = [&](Control c) { order.push_back(root->findChild<QWidget*>(Name(c))); };
+    for (const Test_point& tp : Test_points())
+        add(tp.hotspot);
+    for (const auto& part : part_hotspots)
+        if (*part.hint)
+            add(part.control);
+    for (Control group : { Control::Scope_AC_DC_Selection, Control::Scope_Vertical_Gain_Radiogroup }) {
+        auto* g = root->findChild<Radio_group*>(Name(group));
+        for (int i = 0; i < g->count(); ++i)
+            order.push_back(g->item(i));
+    }
+    for (Control c : { Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow,
+             Control::scope_right_arrow, Control::ohmmeter_on_button, Control::ohmmeter_change_sign_button,
+             Control::ohmmeter_off_button, Control::ohmmeter_cancel_button, Control::TabbedNotebook1 })
+        add(c);
+    auto* list = root->findChild<Radio_group*>(Name(Control::RadioGroup1));
+    for (int i = 0; i < list->count(); ++i)
+        order.push_back(list->item(i));
+    for (Control c : { Control::Replace_part_button, Control::Score_Next_Item_Button, Control::Quit_button_one })
+        add(c);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void Workbench_screen::build_board(QWidget* root)
@@ -151,11 +260,15 @@ void Workbench_screen::build_board(QWidget* root)
         p->pass_clicks_through();
     }
 
-    for (const auto& part : part_hotspots)
-        Make_hotspot(root, Name(part.control), part.place, QString::fromLatin1(part.hint));
+    for (const auto& part : part_hotspots) {
+        const QString hint = QString::fromLatin1(part.hint);
+        Make_hotspot(
+            root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
+    }
     for (const Test_point& tp : Test_points())
-        Make_hotspot(root, Name(tp.hotspot), {tp.area.left, tp.area.top, tp.area.width, tp.area.height},
-                     QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())));
+        Make_hotspot(root, Name(tp.hotspot), { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
+            QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
+            QStringLiteral("Test point %1, %2").arg(tp.number).arg(QLatin1String(test_point_places[tp.number - 1])));
 }
 
 void Workbench_screen::build_instruments(QWidget* root)
@@ -201,9 +314,8 @@ void Workbench_screen::build_instruments(QWidget* root)
     const QColor engraved_gray(64, 64, 64);
     Make_label(root, Name(Control::Heading_main_label), {12, 16, 385, 25}, {}, Ui_font(16, true, true), Qt::white, QColor(),
                Qt::AlignCenter);
-    Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true), engraved_gray,
-               QColor(),
-               Qt::AlignCenter);
+    Set_decorative(Make_label(root, Name(Control::Heading_main_label_2), {13, 17, 385, 25}, {}, Ui_font(16, true, true),
+                              engraved_gray, QColor(), Qt::AlignCenter));
 }
 
 void Workbench_screen::build_probe(QWidget* root)
@@ -234,14 +346,14 @@ void Workbench_screen::connect_to(Trainer& trainer)
     QWidget* root = design_root();
     const auto find = [root](Control c) { return root->findChild<QWidget*>(Name(c)); };
     for (const Test_point& tp : Test_points()) {
-        auto* hotspot = static_cast<Picture*>(find(tp.hotspot));
+        auto* hotspot = static_cast<Hotspot*>(find(tp.hotspot));
         const int number = tp.number;
-        connect(hotspot, &Picture::clicked, this, [&trainer, number] { trainer.Test_pointClick(number); });
+        connect(hotspot, &QAbstractButton::clicked, this, [&trainer, number] { trainer.Test_pointClick(number); });
     }
     for (const auto& part : part_hotspots) {
-        auto* hotspot = static_cast<Picture*>(find(part.control));
+        auto* hotspot = static_cast<Hotspot*>(find(part.control));
         const Control c = part.control;
-        connect(hotspot, &Picture::double_clicked, this, [&trainer, c] { trainer.Part_DblClick(c); });
+        connect(hotspot, &QAbstractButton::clicked, this, [&trainer, c] { trainer.Part_DblClick(c); });
     }
     const auto on_click = [&](Control c, void (Trainer::*handler)()) {
         connect(static_cast<QAbstractButton*>(find(c)), &QAbstractButton::clicked, this,
@@ -292,17 +404,23 @@ void Workbench_screen::build_ohmmeter(QWidget* root)
         QRect place;
         const char* art;
         const char* hint;
+        const char* does;
     } buttons[] = {
-        {Control::ohmmeter_off_button, {251, 389, 20, 16}, "ohm_off", "Select if finished with ohmmeter."},
-        {Control::ohmmeter_on_button, {270, 389, 21, 16}, "ohm_on", "Two points for each use."},
-        {Control::ohmmeter_change_sign_button, {251, 404, 40, 16}, "ohm_sign", "Click on +/- to switch test lead polarity"},
-        {Control::ohmmeter_cancel_button, {251, 419, 40, 16}, "ohm_cancel", "Leave ohmmeter without using."},
+        { Control::ohmmeter_off_button, { 251, 389, 20, 16 }, "ohm_off", "Select if finished with ohmmeter.",
+            "Ohmmeter off, part back on the board" },
+        { Control::ohmmeter_on_button, { 270, 389, 21, 16 }, "ohm_on", "Two points for each use.",
+            "Ohmmeter on, costs two points" },
+        { Control::ohmmeter_change_sign_button, { 251, 404, 40, 16 }, "ohm_sign",
+            "Click on +/- to switch test lead polarity", "Swap the ohmmeter's test leads" },
+        { Control::ohmmeter_cancel_button, { 251, 419, 40, 16 }, "ohm_cancel", "Leave ohmmeter without using.",
+            "Cancel, leave the ohmmeter without using it" },
     };
     for (const auto& b : buttons) {
         auto* button = new Glyph_button(root, Name(b.control), QString::fromLatin1(b.art), true);
         button->setGeometry(b.place);
         button->setToolTip(QString::fromLatin1(b.hint));
-        button->setAccessibleName(QString::fromLatin1(b.hint));
+        button->setAccessibleName(QString::fromLatin1(b.does));
+        button->setAccessibleDescription(QString::fromLatin1(b.hint));
     }
 }
 
@@ -313,6 +431,9 @@ void Workbench_screen::build_notebook(QWidget* root)
     tabs->setGeometry(2, 265, 422, 209);
     tabs->setFont(Ui_font(11));
     tabs->setDocumentMode(false);
+    // The notebook lies over the ohmmeter: opaque to its very edges, so
+    // nothing of the ohmmeter shows through at any scale.
+    Set_colours(tabs, Qt::black, Silver);
 
     const auto make_page = [&](const QString& caption) {
         auto* page = new QWidget;
@@ -376,6 +497,9 @@ void Workbench_screen::build_answer(QWidget* root)
     Make_button(score_cover, Name(Control::Score_Next_Item_Button), {127, 40, 116, 24}, QStringLiteral("Next Power Supply"),
                 Ui_font(11));
     score_cover->hide();
+    // The cover over the score page leaves the memo's lines whole.
+    auto* memo = root->findChild<QWidget*>(Name(Control::TabbedNotebook1))->findChild<QLabel*>(QStringLiteral("Memo1"));
+    score_cover->installEventFilter(new Whole_lines_above(memo, score_cover));
 
     std::vector<Radio_group::Item> items;
     const char* names[] = {"Switch", "Fuse", "Transformer primary", "Transformer secondary", "Capacitor C1", "Resistor R1",
@@ -387,12 +511,14 @@ void Workbench_screen::build_answer(QWidget* root)
     list->setFont(Ui_font(11));
     Set_colours(list, Qt::black, Silver);
     list->setToolTip(QStringLiteral("Selection graded when \"Grade selection\" is clicked."));
+    list->setAccessibleDescription(list->toolTip());
     list->setAccessibleName(QStringLiteral("SELECT PART TO REPLACE"));
 
     auto* arrow = Make_picture(root, Name(Control::Right_Answer_arrow_pointer_picture), {425, 264, 31, 31},
                                QStringLiteral("answer_arrow"));
     arrow->setToolTip(QStringLiteral("Points to the correct part to replace."));
     arrow->setAccessibleName(QStringLiteral("Points to the correct part to replace."));
+    arrow->setAccessibleDescription(arrow->toolTip());
     arrow->hide();
 
     Make_button(root, Name(Control::Replace_part_button), {439, 443, 94, 24}, QStringLiteral("Grade selection"), Ui_font(11));

@@ -33,6 +33,7 @@ private:
     void build_ohmmeter(QWidget* root);
     void build_notebook(QWidget* root);
     void build_answer(QWidget* root);
+    void set_tab_order(QWidget* root);
     Scope_plot* scope_ = nullptr;
     QTimer* drift_timer_;
     QTimer* on_task_timer_;

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsView>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -48,20 +47,37 @@ QWidget* Screen_driver::find(Control c) const
 
 QRect Screen_driver::design_rect(QWidget* w) const
 {
-    QWidget* root = stage_of(w).design_root();
-    return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
+    ui::Design_stage& screen = stage_of(w);
+    QPoint origin;
+    for (QWidget* p = w; p != &screen; p = p->parentWidget()) {
+        if (!p->property("velmora_design_rect").isValid()) {
+            // A notebook page is laid out by its notebook, at the screen's scale.
+            const QPoint at = p->mapTo(&screen, QPoint(0, 0));
+            origin += QPoint(qRound(at.x() / screen.scale()), qRound(at.y() / screen.scale()));
+            break;
+        }
+        origin += ui::Design_stage::design_rect(p).topLeft();
+    }
+    return QRect(origin, ui::Design_stage::design_rect(w).size());
 }
 
 QRect Screen_driver::window_rect(QWidget* w) const
 {
-    return stage_of(w).design_to_window(design_rect(w));
+    return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+void Screen_driver::click_window_point(ui::Design_stage& screen, QPoint at)
+{
+    QWidget* target = screen.childAt(at);
+    if (!target)
+        target = &screen;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&screen, at));
+    settle();
 }
 
 void Screen_driver::click_at(ui::Design_stage& screen, QPoint design_point)
 {
-    const QPoint at = screen.view()->mapFromScene(QPointF(design_point) + QPointF(0.5, 0.5));
-    QTest::mouseClick(screen.view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    settle();
+    click_window_point(screen, screen.design_to_window(QPointF(design_point) + QPointF(0.5, 0.5)));
 }
 
 void Screen_driver::click(QWidget* w)
@@ -74,13 +90,17 @@ void Screen_driver::double_click(Control c)
 {
     QWidget* w = find(c);
     ui::Design_stage& screen = stage_of(w);
-    const QPoint at = screen.view()->mapFromScene(QPointF(design_rect(w).center()) + QPointF(0.5, 0.5));
-    // What a mouse sends for a double-click: press, release, double-click, release.
-    QWidget* viewport = screen.view()->viewport();
-    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint on_window = screen.design_to_window(QPointF(design_rect(w).center()) + QPointF(0.5, 0.5));
+    // What a mouse sends for a double-click: press, release, double-click,
+    // release, to whatever control is at that point.
+    QWidget* target = screen.childAt(on_window);
+    if (!target)
+        target = &screen;
+    const QPoint at = target->mapFrom(&screen, on_window);
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
     settle();
 }
 

@@ -35,6 +35,9 @@ public:
     void click(QWidget* w);
     void click(Control c) { click(find(c)); }
     void click_at(ui::Design_stage& screen, QPoint design_point);
+    // A real mouse click at a point of a screen's window, in window pixels,
+    // delivered to whatever control is there.
+    void click_window_point(ui::Design_stage& screen, QPoint at);
     void double_click(Control c);
     void click_radio_item(Control group, int index);
     void start(const char* button);

@@ -237,9 +237,9 @@ TEST(Workbench_layout, a_full_hd_window_scales_everything_by_two_and_a_quarter_a
     // A real mouse click at the scaled centre of a test point, straight on the window.
     for (const Test_point& tp : Test_points()) {
         const QRect target = d.window_rect(d.find(tp.hotspot));
-        QTest::mouseClick(bench.view()->viewport(), Qt::LeftButton, Qt::NoModifier, target.center());
+        d.click_window_point(bench, target.center());
         EXPECT_EQ(d.trainer().Selected_test_point, tp.number) << Control_name(tp.hotspot);
-        EXPECT_EQ(d.find(Control::red_probe_tip_icon)->pos(), QPoint(tp.tip.left, tp.tip.top));
+        EXPECT_EQ(d.design_rect(d.find(Control::red_probe_tip_icon)).topLeft(), QPoint(tp.tip.left, tp.tip.top));
     }
 }
 

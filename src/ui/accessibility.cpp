@@ -1,0 +1,127 @@
+#include "ui/accessibility.h"
+
+#include "ui/design_stage.h"
+#include "ui/widgets.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLabel>
+
+namespace velmora::ui {
+
+namespace {
+const char* const Decorative_property = "velmora_decorative";
+
+bool Is_plain_widget(const QObject* o)
+{
+    return o->metaObject() == &QWidget::staticMetaObject || o->metaObject() == &QFrame::staticMetaObject;
+}
+
+// A screen, or a panel on it: its accessible children are its controls.
+class Screen_part final : public QAccessibleWidget {
+public:
+    Screen_part(QWidget* w, QAccessible::Role role)
+        : QAccessibleWidget(w, role)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(controls().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> c = controls();
+        return index >= 0 && index < c.size() ? QAccessible::queryAccessibleInterface(c[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() ? static_cast<int>(controls().indexOf(qobject_cast<QWidget*>(child->object())))
+                                        : -1;
+    }
+
+private:
+    QList<QWidget*> controls() const
+    {
+        QList<QWidget*> list;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow() || Is_decorative(w))
+                continue;
+            // A shown control that something lies over cannot be used.
+            if (!w->isHidden() && !Is_reachable(w))
+                continue;
+            list.append(w);
+        }
+        return list;
+    }
+};
+
+QAccessibleInterface* Screen_part_factory(const QString&, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (qobject_cast<Design_stage*>(w))
+        return new Screen_part(w, QAccessible::Window);
+    if (qobject_cast<Radio_group*>(w))
+        return new Screen_part(w, QAccessible::Grouping);
+    if (Is_plain_widget(w) && !w->isWindow())
+        return new Screen_part(w, QAccessible::Pane);
+    return nullptr;
+}
+} // namespace
+
+void Install_accessibility()
+{
+    static bool installed = false;
+    if (!installed)
+        QAccessible::installFactory(Screen_part_factory);
+    installed = true;
+}
+
+void Set_decorative(QWidget* w)
+{
+    w->setProperty(Decorative_property, true);
+}
+
+bool Is_decorative(const QWidget* w)
+{
+    if (w->property(Decorative_property).toBool())
+        return true;
+    // Pictures, frames and covers show or block; they are not controls, unless
+    // a picture tells something (it has a hint).
+    if (qobject_cast<const Picture*>(w))
+        return w->toolTip().isEmpty();
+    if (qobject_cast<const Shape*>(w) || qobject_cast<const Bevel*>(w))
+        return true;
+    if (auto* hotspot = qobject_cast<const Hotspot*>(w))
+        return hotspot->accessibleName().isEmpty();
+    // An empty plain panel or frame only colours the screen.
+    return Is_plain_widget(w) && w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+bool Is_reachable(const QWidget* w)
+{
+    const QWidget* window = w->window();
+    if (window == w)
+        return true;
+    const QPoint middle = w->mapTo(window, w->rect().center());
+    const QWidget* hit = window->childAt(middle);
+    // A control that lets clicks through is reached when nothing else is over it.
+    return !hit || hit == w || w->isAncestorOf(hit)
+        || (w->testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(w));
+}
+
+QString Part_name_from_hint(const QString& hint)
+{
+    QString name = hint.trimmed();
+    const QString prefix = QStringLiteral("Double click to ");
+    if (name.startsWith(prefix))
+        name = name.mid(prefix.size());
+    if (name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
+}
+
+} // namespace velmora::ui

@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+namespace velmora::ui {
+
+// Makes the screens' accessibility tree hold their controls only: pictures
+// that only decorate, frames, invisible covers, the shadow copies of a
+// heading, and controls that something else lies over are left out.
+void Install_accessibility();
+
+// Marks a widget as decoration, left out of the accessibility tree.
+void Set_decorative(QWidget* w);
+bool Is_decorative(const QWidget* w);
+
+// Whether a click at the middle of a control would reach it, that is, no
+// shown control of its window lies over it.
+bool Is_reachable(const QWidget* w);
+
+// What a part on the board is called for a screen reader, from its mouse
+// hint: "Double click to ohmmeter test D1." names "Ohmmeter test D1".
+QString Part_name_from_hint(const QString& hint);
+
+} // namespace velmora::ui
