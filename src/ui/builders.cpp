@@ -61,7 +61,7 @@ Picture* Make_hotspot(QWidget* parent, const QString& name, QRect place, const Q
 QLabel* Make_label(QWidget* parent, const QString& name, QRect place, const QString& text, const QFont& font,
                    QColor foreground, QColor background, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new Display_label(text, parent);
     l->setObjectName(name);
     l->setGeometry(place);
     l->setFont(font);

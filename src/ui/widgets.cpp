@@ -6,9 +6,12 @@
 #include <QPixmapCache>
 #include <QtMath>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora::ui {
@@ -312,6 +315,34 @@ void Radio_group::paintEvent(QPaintEvent* e)
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(text_rect, Qt::AlignCenter, caption_);
     }
+}
+
+void Display_label::paintEvent(QPaintEvent* e)
+{
+    const QString shown = text();
+    const QFontMetrics metrics = fontMetrics();
+    // The space QLabel lays its text out in: inside the frame and margins,
+    // and, beside a frame, half an "x" in from the edge it is aligned to.
+    const int inset =
+        std::max(0, indent() >= 0 ? indent() : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin() : 0));
+    const QRect area = contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
+    if (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText ||
+        (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)) || metrics.horizontalAdvance(shown) <= area.width()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Only whole characters: a half-drawn digit could be read as another one.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
+    qsizetype fitting = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        if (metrics.horizontalAdvance(shown.left(end)) > area.width())
+            break;
+        fitting = end;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, area, Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask), palette(), isEnabled(),
+                          shown.left(fitting), foregroundRole());
 }
 
 } // namespace velmora::ui

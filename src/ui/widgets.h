@@ -126,4 +126,17 @@ private:
     QButtonGroup* group_;
 };
 
+// A one-line text field whose text, when wider than the field, is shown from
+// its first character and loses only what does not fit at its right end: a
+// meter reading keeps its sign, its integer digits and its decimal point and
+// drops trailing digits. Text that fits keeps the field's own alignment.
+class Display_label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 } // namespace velmora::ui
