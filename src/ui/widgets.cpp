@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QtMath>
@@ -55,6 +56,13 @@ void Draw_art(QPainter& painter, const QString& art, const QRectF& target)
     QSvgRenderer* renderer = Renderer_for(art);
     if (!renderer || target.isEmpty())
         return;
+    // On paper (a page, or a picture recorded for one) the artwork goes as
+    // the lines and fills it is made of, sharp at the page's resolution.
+    if (const QPaintEngine* engine = painter.paintEngine();
+        engine && (engine->type() == QPaintEngine::Picture || engine->type() == QPaintEngine::Pdf)) {
+        renderer->render(&painter, target);
+        return;
+    }
     // Rendering vector art is slow, so each picture is rendered once at the
     // size it covers on the device, and the bitmap is reused until the scale
     // changes. Being rendered at device resolution, it stays sharp.

@@ -1,3 +1,4 @@
+#include "certificate_support.h"
 #include "screen_driver.h"
 
 #include "ui/certificate_screen.h"
@@ -18,56 +19,8 @@
 
 using namespace velmora;
 using velmora::testing::Screen_driver;
+using namespace velmora::testing;
 
-namespace {
-// Plays the exercise state to its end and opens the certificate the way the
-// "Score Printing" button does.
-void Open_certificate(Screen_driver& d, const char* exercise, int score, std::uint32_t seconds)
-{
-    d.continue_from_splash();
-    d.start(exercise);
-    Trainer& t = d.trainer();
-    t.Current_problem = 10;
-    t.Total_score = static_cast<std::int16_t>(score);
-    t.Seconds_on_task = seconds;
-    t.Prepare_For_Grade_Form();
-    d.app().panel().show(Control::Score_Next_Item_Button);
-    d.app().panel().show(Control::Score_page_text_cover_panel);
-    d.click(Control::Score_Next_Item_Button);
-    ASSERT_TRUE(d.app().certificate().isVisible());
-}
-
-QLineEdit* Name_box(Screen_driver& d)
-{
-    return d.find_as<QLineEdit>(Control::User_name_edit_box);
-}
-
-QString Documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QStringList Saved_certificates()
-{
-    return QDir(Documents()).entryList({QStringLiteral("Velmora certificate *.pdf")}, QDir::Files);
-}
-
-QWidget* Message(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-void Close_messages()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName().startsWith(QStringLiteral("Certificate_")))
-            w->close();
-    QApplication::processEvents();
-}
-} // namespace
 
 TEST(Certificate_screen, shows_the_exercise_score_and_time_and_disables_the_workbench)
 {
@@ -134,8 +87,9 @@ TEST(Certificate_screen, without_a_printer_the_certificate_is_saved_as_pdf_and_t
     // The buttons were hidden for the print and are not on paper.
     EXPECT_FALSE(printed.contains(QStringLiteral("Quit without printing")));
 
-    // On paper the certificate has its size on screen: the score and time
-    // lines, 20 screen pixels apart, stand 20/96 inch (15 points) apart.
+    // On paper the certificate has its design size whatever the screen: the
+    // score and time lines, 20 design units apart, stand 20/96 inch (15
+    // points) apart.
     QProcess boxes;
     boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     ASSERT_TRUE(boxes.waitForFinished(30000));
@@ -148,8 +102,7 @@ TEST(Certificate_screen, without_a_printer_the_certificate_is_saved_as_pdf_and_t
     const double time_top = top_of(QStringLiteral("Time"));
     ASSERT_GT(score_top, 0);
     ASSERT_GT(time_top, 0);
-    const double screen_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    EXPECT_NEAR(time_top - score_top, 20.0 / screen_dpi * 72.0, 0.5);
+    EXPECT_NEAR(time_top - score_top, 20.0 / 96 * 72.0, 0.5);
     Close_messages();
 }
 
