@@ -4,6 +4,7 @@
 #include "ui/certificate_screen.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -182,5 +183,46 @@ TEST(Certificate_formats, the_long_time_format_loses_its_time_zone)
         EXPECT_EQ(locale.toString(when.time(), ui::Long_time_format_without_zone(locale)).replace(QChar(0x202F), QLatin1Char(' ')),
                   QString::fromLatin1(c.time))
             << c.locale;
+    }
+}
+
+TEST(Certificate_screen, closing_it_from_the_window_manager_leaves_without_printing)
+{
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Scope", 60, 100);
+    const QStringList before = Saved_certificates();
+    QTest::keyClicks(Name_box(d), QStringLiteral("Sam"));
+    // What Alt+F4 or the title bar's close button sends.
+    QCloseEvent close;
+    QApplication::sendEvent(&d.app().certificate(), &close);
+    d.settle();
+    EXPECT_FALSE(d.app().certificate().isVisible());
+    EXPECT_TRUE(d.app().menu().isVisible());
+    EXPECT_EQ(Saved_certificates(), before);
+    // The menu is the hub again: the next exercise starts on a usable workbench.
+    d.start("Halfwave_Trouble_with_Voltmeter");
+    EXPECT_FALSE(d.app().menu().isVisible());
+    EXPECT_TRUE(d.app().workbench().isEnabled());
+    d.click(Control::top_of_capacitor);
+    EXPECT_EQ(d.trainer().Selected_test_point, 18);
+}
+
+TEST(Certificate_formats, the_date_is_the_systems_short_date_or_m_d_yy)
+{
+    const QDate date(2026, 12, 12);
+    const QDate early(2026, 3, 5);
+    const struct {
+        QLocale locale;
+        const char* december;
+        const char* march;
+    } cases[] = {
+        {QLocale::c(), "12/12/26", "3/5/26"},
+        {QLocale(QStringLiteral("en_US")), "12/12/26", "3/5/26"},
+        {QLocale(QStringLiteral("de_DE")), "12.12.26", "05.03.26"},
+    };
+    for (const auto& c : cases) {
+        const std::string locale = c.locale.name().toStdString();
+        EXPECT_EQ(c.locale.toString(date, ui::Short_date_format(c.locale)), QString::fromLatin1(c.december)) << locale;
+        EXPECT_EQ(c.locale.toString(early, ui::Short_date_format(c.locale)), QString::fromLatin1(c.march)) << locale;
     }
 }
