@@ -84,6 +84,18 @@ int main(int argc, char* argv[])
             Save(velmora_app.workbench(), dir, QString::fromLatin1(v.name) + tag);
             t.ohmmeter_cancel_buttonClick();
         }
+        // Drifting readings, 15 significant digits wider than the displays.
+        t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
+        t.Test_pointClick(18);
+        t.Timer1Timer();
+        Save(velmora_app.workbench(), dir, QStringLiteral("voltmeter_drift") + tag);
+        t.Part_DblClick(Control::body_of_diode_2);
+        t.ohmmeter_on_buttonClick();
+        t.ohmmeter_change_sign_buttonClick();
+        t.Timer1Timer();
+        Save(velmora_app.workbench(), dir, QStringLiteral("ohmmeter_drift") + tag);
+        t.ohmmeter_off_buttonClick();
+
         t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
         t.Part_DblClick(Control::body_of_diode_2);
         t.ohmmeter_on_buttonClick();

@@ -28,7 +28,8 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     Load_fonts();
     // Room for every picture of the screens rendered at 4K.
     QPixmapCache::setCacheLimit(256 * 1024);
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    // No display name: the window system would append it to every title
+    // ("Confirm — Velmora"), and the titles are the program's own texts.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     // Qt's own parts of the controls, and the dialogs, scale with the screens.
     if (!qobject_cast<Scaled_style*>(QApplication::style()))

@@ -67,7 +67,7 @@ Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const Q
 QLabel* Make_label(QWidget* parent, const QString& name, QRect place, const QString& text, const QFont& font,
                    QColor foreground, QColor background, Qt::Alignment align)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new Display_label(text, parent);
     l->setObjectName(name);
     l->setGeometry(place);
     l->setFont(font);

@@ -2,21 +2,14 @@
 
 #include "exercise/certificate_texts.h"
 #include "ui/builders.h"
+#include "ui/certificate_printing.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QShowEvent>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -30,57 +23,11 @@ QString Long_time_format_without_zone(const QLocale& locale)
     return format.trimmed();
 }
 
-namespace {
-bool Render_on(QPrinter& printer, QWidget& client, double on_screen_scale)
+QString Short_date_format(const QLocale& locale)
 {
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    // Widgets rendered straight onto a printer go through a bitmap; recorded
-    // as a picture first, they reach the page as lines and text.
-    QPicture picture;
-    const int side = static_cast<int>(std::lround(408 * on_screen_scale));
-    client.render(&picture, QPoint(0, 0), QRegion(0, 0, side, side), QWidget::DrawChildren);
-    // Paper size equals screen size: the certificate is drawn at its scale on
-    // screen, and playing a picture already converts its dots to the
-    // printer's; what is left is the screen's own dots per inch.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screen_dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    const double factor = picture.logicalDpiX() / screen_dpi;
-    painter.scale(factor, factor);
-    painter.drawPicture(0, 0, picture);
-    return painter.end() && printer.printerState() != QPrinter::Error;
-}
-} // namespace
-
-Print_result Print_certificate(QWidget& client, double on_screen_scale, const QDateTime& now)
-{
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (!info.isNull()) {
-        QPrinter printer(info, QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Velmora certificate"));
-        printer.setFullPage(false);
-        if (Render_on(printer, client, on_screen_scale))
-            return {Print_outcome::Printed, {}, {}};
-    }
-
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file = QDir(folder).filePath(
-        QStringLiteral("Velmora certificate %1.pdf").arg(now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))));
-    const QString reason = info.isNull() ? QStringLiteral("No printer is available.") : QStringLiteral("The printer did not take the job.");
-    if (!folder.isEmpty() && QDir().mkpath(folder) && QFileInfo(folder).isDir()) {
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(file);
-        pdf.setDocName(QStringLiteral("Velmora certificate"));
-        if (Render_on(pdf, client, on_screen_scale) && QFileInfo(file).size() > 0)
-            return {Print_outcome::Saved_as_file, file,
-                    reason + QStringLiteral(" Your certificate was saved as a PDF file:\n\n") + QDir::toNativeSeparators(file)};
-    }
-    return {Print_outcome::Failed, {},
-            reason + QStringLiteral(" The certificate could not be saved either, because the folder\n\n") +
-                QDir::toNativeSeparators(folder.isEmpty() ? QStringLiteral("(no documents folder)") : folder) +
-                QStringLiteral("\n\ncannot be written. Try again, or leave without printing.")};
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("M/d/yy");
+    return locale.dateFormat(QLocale::ShortFormat);
 }
 
 namespace {
@@ -193,7 +140,10 @@ void Certificate_screen::print(Trainer& trainer)
         fitted.setPointSizeF(fitted.pointSizeF() - fitted.pointSizeF() / 13);
     name->setFont(fitted);
     name->setCursorPosition(0);
-    const Print_result result = Print_certificate(*design_root(), scale(), QDateTime::currentDateTime());
+    // Read-only, the box draws no text cursor onto the paper.
+    name->setReadOnly(true);
+    const Print_result result = Print_certificate(*design_root(), QDateTime::currentDateTime());
+    name->setReadOnly(false);
     name->setFont(normal);
     Set_colours(name, Qt::black, Qt::white);
     trainer.Certificate_printed(result.outcome);
@@ -218,8 +168,15 @@ void Certificate_screen::showEvent(QShowEvent* e)
         return;
     const QLocale locale = QLocale::system();
     const QDateTime now = QDateTime::currentDateTime();
-    trainer_->Certificate_FormShow(locale.toString(now.date(), QLocale::ShortFormat).toStdString(),
+    trainer_->Certificate_FormShow(locale.toString(now.date(), Short_date_format(locale)).toStdString(),
                                    locale.toString(now.time(), Long_time_format_without_zone(locale)).toStdString());
+}
+
+void Certificate_screen::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (trainer_ && isVisible())
+        trainer_->Quit_without_printingClick();
 }
 
 } // namespace velmora::ui

@@ -11,17 +11,9 @@ namespace velmora::ui {
 // The system's long time format without a time zone, which a certificate
 // has no use for.
 QString Long_time_format_without_zone(const QLocale& locale);
-
-struct Print_result {
-    Print_outcome outcome = Print_outcome::Failed;
-    QString file;    // the PDF written when no printer took the job
-    QString message; // what the student is told; empty when printed
-};
-
-// Prints the certificate's client area at its on-screen size: on the default
-// printer when there is one, otherwise (or when that job fails) into a PDF in
-// the documents folder, named by the date and time.
-Print_result Print_certificate(QWidget& client, double on_screen_scale, const QDateTime& now);
+// The system's short date format, or m/d/yy where the system has none of its
+// own (the C locale's is a long one).
+QString Short_date_format(const QLocale& locale);
 
 // The completion certificate, a dialog over the workbench.
 class Certificate_screen final : public Design_stage {
@@ -32,6 +24,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Closed from the window manager, the certificate is left without
+    // printing, as its own button does.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void print(Trainer& trainer);

@@ -6,6 +6,7 @@
 #include "ui/builders.h"
 #include "ui/help_texts.h"
 
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 
 namespace velmora::ui {
@@ -43,6 +44,7 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
 
 void Splash_screen::connect_to(Trainer& trainer)
 {
+    trainer_ = &trainer;
     connect(design_root()->findChild<QPushButton*>(QStringLiteral("Agree_Button")), &QPushButton::clicked, this,
             [&trainer] { trainer.Agree_ButtonClick(); });
 }
@@ -172,6 +174,7 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
 
 void Menu_screen::connect_to(Trainer& trainer)
 {
+    trainer_ = &trainer;
     QWidget* root = design_root();
     for (const auto& b : Exercise_buttons()) {
         auto* button = root->findChild<QPushButton*>(QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())));
@@ -186,6 +189,25 @@ void Menu_screen::connect_to(Trainer& trainer)
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
             [&trainer] { trainer.BitBtn2Click(); });
     connect(timer_, &QTimer::timeout, this, [&trainer] { trainer.Menu_Timer1Timer(); });
+}
+
+namespace {
+void End_the_program(QCloseEvent* e, Trainer* trainer)
+{
+    e->accept();
+    if (trainer)
+        trainer->Quit_The_Program();
+}
+} // namespace
+
+void Splash_screen::closeEvent(QCloseEvent* e)
+{
+    End_the_program(e, trainer_);
+}
+
+void Menu_screen::closeEvent(QCloseEvent* e)
+{
+    End_the_program(e, trainer_);
 }
 
 } // namespace velmora::ui

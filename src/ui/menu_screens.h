@@ -15,6 +15,14 @@ class Splash_screen final : public Design_stage {
 public:
     Splash_screen();
     void connect_to(Trainer& trainer);
+
+protected:
+    // Closed from the window manager, the program ends as "Exit Program"
+    // ends it: the workbench never stands alone without an exercise.
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Trainer* trainer_ = nullptr;
 };
 
 // The exercise selection screen, the program's hub.
@@ -25,8 +33,13 @@ public:
     void connect_to(Trainer& trainer);
     QTimer* animation_timer() const { return timer_; }
 
+protected:
+    // As for the splash: closing the hub ends the program.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QTimer* timer_;
+    Trainer* trainer_ = nullptr;
 };
 
 } // namespace velmora::ui

@@ -5,13 +5,17 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadioButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora::ui {
@@ -55,6 +59,13 @@ void Draw_art(QPainter& painter, const QString& art, const QRectF& target)
     QSvgRenderer* renderer = Renderer_for(art);
     if (!renderer || target.isEmpty())
         return;
+    // On paper (a page, or a picture recorded for one) the artwork goes as
+    // the lines and fills it is made of, sharp at the page's resolution.
+    if (const QPaintEngine* engine = painter.paintEngine();
+        engine && (engine->type() == QPaintEngine::Picture || engine->type() == QPaintEngine::Pdf)) {
+        renderer->render(&painter, target);
+        return;
+    }
     // Rendering vector art is slow, so each picture is rendered once at the
     // size it covers on the device, and the bitmap is reused until the scale
     // changes. Being rendered at device resolution, it stays sharp.
@@ -492,6 +503,34 @@ void Radio_group::paintEvent(QPaintEvent* e)
         p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
         p.drawText(text_rect, Qt::AlignCenter, caption_);
     }
+}
+
+void Display_label::paintEvent(QPaintEvent* e)
+{
+    const QString shown = text();
+    const QFontMetrics metrics = fontMetrics();
+    // The space QLabel lays its text out in: inside the frame and margins,
+    // and, beside a frame, half an "x" in from the edge it is aligned to.
+    const int inset =
+        std::max(0, indent() >= 0 ? indent() : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin() : 0));
+    const QRect area = contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
+    if (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText ||
+        (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)) || metrics.horizontalAdvance(shown) <= area.width()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Only whole characters: a half-drawn digit could be read as another one.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
+    qsizetype fitting = 0;
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        if (metrics.horizontalAdvance(shown.left(end)) > area.width())
+            break;
+        fitting = end;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, area, Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask), palette(), isEnabled(),
+                          shown.left(fitting), foregroundRole());
 }
 
 } // namespace velmora::ui

@@ -165,4 +165,17 @@ int Device_line_width(const QWidget* w);
 // dark faces alike.
 void Draw_focus_frame(QPainter& p, const QRectF& r, int line_width);
 
+// A one-line text field whose text, when wider than the field, is shown from
+// its first character and loses only what does not fit at its right end: a
+// meter reading keeps its sign, its integer digits and its decimal point and
+// drops trailing digits. Text that fits keeps the field's own alignment.
+class Display_label : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
 } // namespace velmora::ui

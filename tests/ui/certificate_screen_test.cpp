@@ -1,8 +1,10 @@
+#include "certificate_support.h"
 #include "screen_driver.h"
 
 #include "ui/certificate_screen.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,56 +20,8 @@
 
 using namespace velmora;
 using velmora::testing::Screen_driver;
+using namespace velmora::testing;
 
-namespace {
-// Plays the exercise state to its end and opens the certificate the way the
-// "Score Printing" button does.
-void Open_certificate(Screen_driver& d, const char* exercise, int score, std::uint32_t seconds)
-{
-    d.continue_from_splash();
-    d.start(exercise);
-    Trainer& t = d.trainer();
-    t.Current_problem = 10;
-    t.Total_score = static_cast<std::int16_t>(score);
-    t.Seconds_on_task = seconds;
-    t.Prepare_For_Grade_Form();
-    d.app().panel().show(Control::Score_Next_Item_Button);
-    d.app().panel().show(Control::Score_page_text_cover_panel);
-    d.click(Control::Score_Next_Item_Button);
-    ASSERT_TRUE(d.app().certificate().isVisible());
-}
-
-QLineEdit* Name_box(Screen_driver& d)
-{
-    return d.find_as<QLineEdit>(Control::User_name_edit_box);
-}
-
-QString Documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QStringList Saved_certificates()
-{
-    return QDir(Documents()).entryList({QStringLiteral("Velmora certificate *.pdf")}, QDir::Files);
-}
-
-QWidget* Message(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-void Close_messages()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName().startsWith(QStringLiteral("Certificate_")))
-            w->close();
-    QApplication::processEvents();
-}
-} // namespace
 
 TEST(Certificate_screen, shows_the_exercise_score_and_time_and_disables_the_workbench)
 {
@@ -134,8 +88,9 @@ TEST(Certificate_screen, without_a_printer_the_certificate_is_saved_as_pdf_and_t
     // The buttons were hidden for the print and are not on paper.
     EXPECT_FALSE(printed.contains(QStringLiteral("Quit without printing")));
 
-    // On paper the certificate has its size on screen: the score and time
-    // lines, 20 screen pixels apart, stand 20/96 inch (15 points) apart.
+    // On paper the certificate has its design size whatever the screen: the
+    // score and time lines, 20 design units apart, stand 20/96 inch (15
+    // points) apart.
     QProcess boxes;
     boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
     ASSERT_TRUE(boxes.waitForFinished(30000));
@@ -148,8 +103,7 @@ TEST(Certificate_screen, without_a_printer_the_certificate_is_saved_as_pdf_and_t
     const double time_top = top_of(QStringLiteral("Time"));
     ASSERT_GT(score_top, 0);
     ASSERT_GT(time_top, 0);
-    const double screen_dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    EXPECT_NEAR(time_top - score_top, 20.0 / screen_dpi * 72.0, 0.5);
+    EXPECT_NEAR(time_top - score_top, 20.0 / 96 * 72.0, 0.5);
     Close_messages();
 }
 
@@ -229,5 +183,46 @@ TEST(Certificate_formats, the_long_time_format_loses_its_time_zone)
         EXPECT_EQ(locale.toString(when.time(), ui::Long_time_format_without_zone(locale)).replace(QChar(0x202F), QLatin1Char(' ')),
                   QString::fromLatin1(c.time))
             << c.locale;
+    }
+}
+
+TEST(Certificate_screen, closing_it_from_the_window_manager_leaves_without_printing)
+{
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Scope", 60, 100);
+    const QStringList before = Saved_certificates();
+    QTest::keyClicks(Name_box(d), QStringLiteral("Sam"));
+    // What Alt+F4 or the title bar's close button sends.
+    QCloseEvent close;
+    QApplication::sendEvent(&d.app().certificate(), &close);
+    d.settle();
+    EXPECT_FALSE(d.app().certificate().isVisible());
+    EXPECT_TRUE(d.app().menu().isVisible());
+    EXPECT_EQ(Saved_certificates(), before);
+    // The menu is the hub again: the next exercise starts on a usable workbench.
+    d.start("Halfwave_Trouble_with_Voltmeter");
+    EXPECT_FALSE(d.app().menu().isVisible());
+    EXPECT_TRUE(d.app().workbench().isEnabled());
+    d.click(Control::top_of_capacitor);
+    EXPECT_EQ(d.trainer().Selected_test_point, 18);
+}
+
+TEST(Certificate_formats, the_date_is_the_systems_short_date_or_m_d_yy)
+{
+    const QDate date(2026, 12, 12);
+    const QDate early(2026, 3, 5);
+    const struct {
+        QLocale locale;
+        const char* december;
+        const char* march;
+    } cases[] = {
+        {QLocale::c(), "12/12/26", "3/5/26"},
+        {QLocale(QStringLiteral("en_US")), "12/12/26", "3/5/26"},
+        {QLocale(QStringLiteral("de_DE")), "12.12.26", "05.03.26"},
+    };
+    for (const auto& c : cases) {
+        const std::string locale = c.locale.name().toStdString();
+        EXPECT_EQ(c.locale.toString(date, ui::Short_date_format(c.locale)), QString::fromLatin1(c.december)) << locale;
+        EXPECT_EQ(c.locale.toString(early, ui::Short_date_format(c.locale)), QString::fromLatin1(c.march)) << locale;
     }
 }

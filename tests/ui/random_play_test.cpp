@@ -1,3 +1,4 @@
+#include "rendered_display.h"
 #include "screen_driver.h"
 
 #include "exercise/fault_sequence.h"
@@ -7,24 +8,45 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
+#include <set>
+#include <sstream>
+#include <utility>
 
 using namespace velmora;
 using velmora::testing::Screen_driver;
 
 namespace {
 // Random play across all screens. Each run is fixed by its seed, which every
-// failure names; VELMORA_PLAY_EVENTS makes the runs longer by hand.
+// failure names; VELMORA_PLAY_EVENTS makes the runs longer by hand, and
+// VELMORA_PLAY_SEEDS ("7 8 9" or "7,8,9") adds seeds of one's own.
 int Events_per_seed()
 {
     const char* n = std::getenv("VELMORA_PLAY_EVENTS");
     return n ? std::max(1, std::atoi(n)) : 1500;
+}
+
+std::vector<unsigned> Seeds()
+{
+    std::vector<unsigned> seeds = {1u, 2u, 3u, 20261212u};
+    if (const char* extra = std::getenv("VELMORA_PLAY_SEEDS")) {
+        std::string list(extra);
+        std::replace(list.begin(), list.end(), ',', ' ');
+        std::istringstream in(list);
+        for (unsigned seed = 0; in >> seed;)
+            if (std::find(seeds.begin(), seeds.end(), seed) == seeds.end())
+                seeds.push_back(seed);
+    }
+    return seeds;
 }
 
 ui::Design_stage* Front_screen(Screen_driver& d)
@@ -45,9 +67,36 @@ void Close_messages()
             w->close();
 }
 
+// The student can always get back to the menu: it is up, or the splash or
+// the certificate is in front (both lead there), or the workbench takes
+// input and shows a way out of the exercise or the ohmmeter.
+bool Menu_within_reach(Screen_driver& d)
+{
+    if (d.app().menu().isVisible() || d.app().splash().isVisible() || d.app().certificate().isVisible())
+        return true;
+    if (!d.app().workbench().isEnabled())
+        return false;
+    for (Control way_out : {Control::Quit_button_one, Control::ohmmeter_off_button, Control::ohmmeter_cancel_button}) {
+        QWidget* w = d.find(way_out);
+        if (w->isVisible() && w->isEnabled())
+            return true;
+    }
+    return false;
+}
+
+// Gradings seen so far: each supply of an exercise adds to the score at most
+// once.
+struct Grading_record {
+    int exercise = 0; // how many exercises were started
+    int problem = 0;
+    int score = 0;
+    std::set<std::pair<int, int>> graded;
+};
+
 void Check_invariants(Screen_driver& d, bool exercise_started)
 {
     Trainer& t = d.trainer();
+    ASSERT_TRUE(Menu_within_reach(d)) << "no way back to the menu";
     if (exercise_started) {
         ASSERT_GE(t.Points_available, 0);
         ASSERT_LE(t.Points_available, 13);
@@ -76,21 +125,49 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
     for (Control display : {Control::Voltmeter_Display, Control::ohmmeter_display}) {
         if (exercise_started && d.find(display)->isVisible()) {
             ASSERT_FALSE(d.app().panel().text(display).empty()) << Control_name(display);
+            // What the student reads keeps its sign, integer digits and point.
+            ASSERT_TRUE(velmora::testing::Leading_digits_visible(d, display));
         }
     }
 }
 
+// One supply's score counted twice is the fault this catches: the score
+// rises at most once per supply of an exercise.
+void Check_graded_once(Screen_driver& d, Grading_record& record)
+{
+    const Trainer& t = d.trainer();
+    if (t.Total_score > record.score) {
+        const auto supply = std::make_pair(record.exercise, static_cast<int>(t.Current_problem));
+        ASSERT_TRUE(record.graded.insert(supply).second)
+            << "supply " << t.Current_problem << " graded a second time: score " << record.score << " -> " << t.Total_score;
+    }
+    record.score = t.Total_score;
+}
+
+// Odd sizes at and above the design's: below it no lettering is meant to be
+// read.
+const QSize Odd_sizes[] = {{641, 479}, {719, 541}, {1366, 768}, {1001, 1999}, {2561, 1081}, {799, 601}};
+
 class Random_play : public ::testing::TestWithParam<unsigned> {};
+
+std::string Seed_case_name(const ::testing::TestParamInfo<unsigned>& info)
+{
+    return "seed_" + std::to_string(info.param);
+}
 } // namespace
 
 TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
 {
     const unsigned seed = GetParam();
-    SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with --gtest_filter='*Random_play*/" + std::to_string(seed) + "'");
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with VELMORA_PLAY_SEEDS=" + std::to_string(seed) +
+                 " --gtest_filter='*Random_play*/seed_" + std::to_string(seed) + "')");
     std::mt19937 pick(seed);
     const auto chance = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
-    Screen_driver d(QSize(640, 480), seed);
+    // Closing the main window ends the program; the play then starts it again.
+    auto program = std::make_unique<Screen_driver>(QSize(640, 480), seed);
     bool started = false;
+    Grading_record grading;
+    unsigned restarts = 0;
 
     const std::vector<Control> targets = [] {
         std::vector<Control> v;
@@ -110,12 +187,43 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
 
     for (int event = 0; event < Events_per_seed(); ++event) {
         SCOPED_TRACE("event " + std::to_string(event));
+        Screen_driver& d = *program;
         d.answer_next_dialog(chance(6) == 0 ? QMessageBox::Yes : (chance(2) ? QMessageBox::No : QMessageBox::Cancel));
         ui::Design_stage* front = Front_screen(d);
         const int kind = chance(24);
         if (std::getenv("VELMORA_PLAY_LOG"))
             std::fprintf(stderr, "event %d kind %d front %s\n", event, kind, qPrintable(front->objectName()));
-        if (front == &d.app().splash()) {
+        if (chance(12) == 0) {
+            // The keyboard, on whatever has the focus in the front window.
+            static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
+                                           Qt::Key_Down, Qt::Key_Return,  Qt::Key_Escape, Qt::Key_Space};
+            QWidget* target = front->focusWidget() ? front->focusWidget() : front;
+            const Qt::Key key = keys[chance(static_cast<int>(std::size(keys)))];
+            if (std::getenv("VELMORA_PLAY_LOG"))
+                std::fprintf(stderr, "  key %x on %s\n", key, qPrintable(target->objectName()));
+            QTest::keyClick(target, key);
+        } else if (chance(60) == 0) {
+            // Alt+F4 or the title bar's close button on the front window.
+            QCloseEvent close;
+            QApplication::sendEvent(front, &close);
+            d.settle();
+            if (!d.app().workbench().isVisible()) {
+                // The program ended: every window but the main one leads
+                // there only by ending it, as "Exit Program" does.
+                ASSERT_NE(front, &d.app().certificate()) << "closing the certificate ended the program";
+                Close_messages();
+                program.reset();
+                program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
+                started = false;
+                grading = {};
+                continue;
+            }
+        } else if (chance(40) == 0) {
+            // A window dragged to an odd size; the certificate follows the workbench.
+            const QSize size = Odd_sizes[chance(static_cast<int>(std::size(Odd_sizes)))];
+            if (front != &d.app().certificate())
+                front->resize(size);
+        } else if (front == &d.app().splash()) {
             d.continue_from_splash();
         } else if (front == &d.app().menu()) {
             if (kind < 2) {
@@ -125,7 +233,11 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             } else {
                 const auto& b = Exercise_buttons()[static_cast<std::size_t>(chance(12))];
                 d.start(std::string(b.button).c_str());
-                started = started || !d.app().menu().isVisible();
+                if (!d.app().menu().isVisible()) {
+                    started = true;
+                    ++grading.exercise;
+                    grading.score = 0;
+                }
             }
         } else if (front == &d.app().certificate()) {
             QLineEdit* name = d.find_as<QLineEdit>(Control::User_name_edit_box);
@@ -176,12 +288,13 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
         }
         d.settle();
         Check_invariants(d, started);
+        Check_graded_once(d, grading);
         if (::testing::Test::HasFatalFailure())
             return;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Random_play, ::testing::Values(1u, 2u, 3u, 20261212u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Random_play, ::testing::ValuesIn(Seeds()), Seed_case_name);
 
 TEST(Long_run, a_day_on_task_with_the_meters_drifting)
 {

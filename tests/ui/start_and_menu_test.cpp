@@ -1,6 +1,11 @@
 #include "screen_driver.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 
 #include "ui/widgets.h"
@@ -131,4 +136,47 @@ TEST(Menu, exit_program_closes_the_main_window)
     d.continue_from_splash();
     d.click(d.find(d.app().menu(), QStringLiteral("Quit_Return_to_Windows")));
     EXPECT_FALSE(d.app().workbench().isVisible());
+}
+
+TEST(Menu, closing_the_splash_or_the_menu_from_the_window_manager_ends_the_program)
+{
+    for (const bool from_menu : {false, true}) {
+        SCOPED_TRACE(from_menu ? "menu" : "splash");
+        Screen_driver d;
+        if (from_menu)
+            d.continue_from_splash();
+        ui::Design_stage& front = from_menu ? static_cast<ui::Design_stage&>(d.app().menu()) : d.app().splash();
+        // What Alt+F4 or the title bar's close button sends.
+        QCloseEvent close;
+        QApplication::sendEvent(&front, &close);
+        d.settle();
+        EXPECT_TRUE(close.isAccepted());
+        // Never the bare workbench without an exercise: the main window is
+        // closed, as "Exit Program" closes it.
+        EXPECT_FALSE(d.app().workbench().isVisible());
+    }
+}
+
+TEST(Window_titles, are_the_programs_own_texts_with_nothing_appended)
+{
+    Screen_driver d;
+    // A display name set by the program would be appended to every title by
+    // the window system; unset, it follows the application name.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("title-probe"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("title-probe"));
+    QCoreApplication::setApplicationName(name);
+
+    EXPECT_EQ(d.app().certificate().windowTitle(), QStringLiteral("Certificate Printing"));
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Voltmeter");
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    d.click(Control::Quit_button_one);
+    EXPECT_EQ(title, QStringLiteral("Confirm"));
 }

@@ -1,0 +1,175 @@
+#include "ui/certificate_printing.h"
+
+#include "ui/design_stage.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPicture>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace velmora::ui {
+
+bool Render_certificate(QPagedPaintDevice& page, QWidget& client)
+{
+    QPainter painter;
+    if (!painter.begin(&page))
+        return false;
+    // Widgets rendered straight onto a page may go through a bitmap; recorded
+    // as a picture first, they reach the page as text, lines and fills.
+    // The screen lays the certificate out at its own scale; the paper takes
+    // it back to design units, whatever that scale is.
+    const double on_screen = Design_scale(&client);
+    const int shown_side = static_cast<int>(std::ceil(Certificate_side * on_screen));
+    QPicture picture;
+    client.render(&picture, QPoint(0, 0), QRegion(0, 0, shown_side, shown_side), QWidget::DrawChildren);
+    // Page dots per design unit, less where the printable area is smaller
+    // than the certificate.
+    const int dpi = page.logicalDpiX();
+    const QRect printable = page.pageLayout().paintRectPixels(dpi);
+    const double dots_per_unit = dpi / Design_units_per_inch;
+    const double side = Certificate_side * dots_per_unit;
+    const double fit = std::min({ 1.0, printable.width() / side, printable.height() / side });
+    // Playing a picture already converts its own dots to the page's.
+    const double played = dpi / double(picture.logicalDpiX());
+    const double dots_per_shown = dots_per_unit * fit / played / on_screen;
+    painter.scale(dots_per_shown, dots_per_shown);
+    painter.drawPicture(0, 0, picture);
+    return painter.end();
+}
+
+QByteArray Certificate_pdf(QWidget& client)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(QStringLiteral("Velmora certificate"));
+        pdf.setCreator(QStringLiteral("Velmora"));
+        pdf.setResolution(1200);
+        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        pdf.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+        if (!Render_certificate(pdf, client))
+            return {};
+    }
+    return bytes;
+}
+
+QString Documents_folder()
+{
+    // Without a home folder the standard place would be made up from the
+    // root ("/Documents"): there is none.
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return {};
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Write_whole(QFileDevice& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return file.errorString();
+        done += written;
+    }
+    if (!file.flush())
+        return file.errorString();
+    // A full disk may only show when the data goes to it.
+    if (file.handle() >= 0 && ::fsync(file.handle()) != 0 && errno != EINVAL)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return {};
+}
+
+Saved_file Save_new_pdf(const QString& folder, const QString& stem, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+        return { {},
+            QFileInfo::exists(folder) ? QStringLiteral("it is not a folder")
+                                      : QStringLiteral("it does not exist and cannot be made") };
+    const QDir dir(folder);
+    QTemporaryFile part(dir.filePath(QStringLiteral(".%1.XXXXXX.part").arg(stem)));
+    if (!part.open())
+        return { {}, part.errorString() };
+    if (const QString why = Write_whole(part, bytes); !why.isEmpty())
+        return { {}, why };
+    part.setPermissions(
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A hard link never replaces an existing file, so a name another save
+    // took in the meantime is skipped, not overwritten; the temporary name
+    // goes when `part` does. Where links are not possible, a rename that
+    // likewise refuses to replace.
+    const QByteArray temporary = QFile::encodeName(part.fileName());
+    for (int n = 1; n < 1000; ++n) {
+        const QString name
+            = dir.filePath(n == 1 ? stem + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
+        if (::link(temporary.constData(), QFile::encodeName(name).constData()) == 0)
+            return { name, {} };
+        if (errno == EEXIST)
+            continue;
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        if (QFile::rename(part.fileName(), name))
+            return { name, {} };
+        if (!QFileInfo::exists(name))
+            return { {}, why };
+    }
+    return { {}, QStringLiteral("every name for the file is taken") };
+}
+
+Print_result Save_certificate(QWidget& client, const QString& folder, const QDateTime& now, const QString& reason)
+{
+    const QString retry = QStringLiteral("\n\nTry again, or leave without printing.");
+    if (folder.isEmpty())
+        return { Print_outcome::Failed, {},
+            reason
+                + QStringLiteral(
+                    " The certificate could not be saved either: there is no documents folder to save it in "
+                    "(no home folder is set).")
+                + retry };
+    const QByteArray pdf = Certificate_pdf(client);
+    const Saved_file saved = pdf.isEmpty()
+        ? Saved_file { {}, QStringLiteral("the page could not be drawn") }
+        : Save_new_pdf(
+            folder, QStringLiteral("Velmora certificate ") + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")), pdf);
+    if (!saved.file.isEmpty())
+        return { Print_outcome::Saved_as_file, saved.file,
+            reason + QStringLiteral(" Your certificate was saved as a PDF file:\n\n")
+                + QDir::toNativeSeparators(saved.file) };
+    return { Print_outcome::Failed, {},
+        reason + QStringLiteral(" The certificate could not be saved either, because the folder\n\n")
+            + QDir::toNativeSeparators(folder) + QStringLiteral("\n\ncannot be written: ") + saved.error
+            + QStringLiteral(".") + retry };
+}
+
+Print_result Print_certificate(QWidget& client, const QDateTime& now)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull()) {
+        QPrinter printer(info, QPrinter::HighResolution);
+        printer.setDocName(QStringLiteral("Velmora certificate"));
+        printer.setFullPage(false);
+        if (Render_certificate(printer, client) && printer.printerState() != QPrinter::Error)
+            return { Print_outcome::Printed, {}, {} };
+    }
+    return Save_certificate(client, Documents_folder(), now,
+        info.isNull() ? QStringLiteral("No printer is available.")
+                      : QStringLiteral("The printer did not take the job."));
+}
+
+} // namespace velmora::ui
