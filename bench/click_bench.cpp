@@ -5,7 +5,7 @@
 // the event delivery, the logic, the widget updates and one full paint.
 // Target: median under 4 ms. Usage: velmora_bench_click [CLICKS]
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "instruments/test_points.h"
 #include "ui/application.h"
 #include "ui/qt_panel.h"

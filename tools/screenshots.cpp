@@ -1,7 +1,7 @@
 // Renders the screens in chosen states to PNG files, for looking at them and
 // for the README. Usage: velmora_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "ui/application.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "circuit/signal_table.h"
 #include "exercise/controls.h"
 #include "exercise/fault_sequence.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 
 #include <array>
 #include <cstdint>

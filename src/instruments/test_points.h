@@ -6,13 +6,6 @@
 
 namespace velmora {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 // One probe-able point of the board: the hotspot that takes the click, where
 // the probe tip is put, and the hover hint.
 struct Test_point {

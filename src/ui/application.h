@@ -1,5 +1,5 @@
 #pragma once
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "exercise/trainer.h"
 #include "ui/certificate_screen.h"
 #include "ui/menu_screens.h"

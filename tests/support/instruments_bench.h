@@ -1,6 +1,6 @@
 #pragma once
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "exercise/trainer.h"
 #include "instruments/number_format.h"
 #include "support/memory_panel.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "ui/application.h"
 
 #include <QMessageBox>
