@@ -4,7 +4,7 @@
 #include <QTimer>
 
 namespace velmora {
-class Trainer;
+class Session;
 }
 
 namespace velmora::ui {
@@ -14,7 +14,7 @@ class Splash_screen final : public Design_stage {
     Q_OBJECT
 public:
     Splash_screen();
-    void connect_to(Trainer& trainer);
+    void connect_to(Session& session);
 };
 
 // The exercise selection screen, the program's hub.
@@ -22,7 +22,7 @@ class Menu_screen final : public Design_stage {
     Q_OBJECT
 public:
     Menu_screen();
-    void connect_to(Trainer& trainer);
+    void connect_to(Session& session);
     QTimer* animation_timer() const { return timer_; }
 
 private:
