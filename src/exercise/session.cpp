@@ -27,9 +27,11 @@ Session::Session(Control_panel& ui, Scope_screen& scope, Random_source& random, 
 {
 }
 
+// The workbench comes up reset as for an exercise, but none is started
+// until the student picks one: nothing can be graded yet.
 void Session::set_up_workbench()
 {
-    reset_for_exercise();
+    reset_for_exercise(false);
 }
 
 void Session::set_decimal_separator(const std::string& separator)
@@ -44,7 +46,7 @@ void Session::set_score_colour(Colour colour)
         ui_.set_font_colour(line, colour);
 }
 
-void Session::reset_for_exercise()
+void Session::reset_for_exercise(bool started)
 {
     ui_.set_screen_enabled(Screen::Workbench, true);
 
@@ -111,7 +113,7 @@ void Session::reset_for_exercise()
     ui_.enable(Control::TabbedNotebook1);
     set_score_colour(Colour::Blue);
 
-    scorecard_.start_exercise(!practising_);
+    scorecard_.start_exercise(started && !practising_);
     ui_.turn_notebook_to("Part Specifications");
 
     if (practising_) {

@@ -93,7 +93,7 @@ public:
 private:
     friend struct Test_access;
 
-    void reset_for_exercise();
+    void reset_for_exercise(bool started);
     void set_up_supply();
     void show_board_of_supply();
     void charge_measurement();

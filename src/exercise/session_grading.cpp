@@ -13,12 +13,15 @@ void Session::charge_measurement()
 
 void Session::grade_selected_part()
 {
+    // Only a started troubleshooting exercise grades, each supply once.
     if (!scorecard_.open_for_grading())
         return;
     ui_.turn_notebook_to("User Score");
     const int chosen = ui_.selected_item(Control::RadioGroup1) + 1;
     problems_.reveal_regulator_fault();
-    const Scorecard::Grade grade = scorecard_.grade(chosen == problems_.fault_code());
+    // No part chosen is never the answer.
+    const bool right = chosen >= 1 && chosen == problems_.fault_code();
+    const Scorecard::Grade grade = scorecard_.grade(right);
     switch (grade) {
     case Scorecard::Grade::Right:
         ui_.set_text(Control::User_Score_line_four, " Excellent, you are RIGHT ! ! !");

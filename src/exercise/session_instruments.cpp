@@ -7,7 +7,9 @@ namespace velmora {
 
 void Session::probe(int test_point)
 {
-    if (test_point < 1 || test_point > Test_point_count)
+    // A graded supply lies under the cover: nothing on its board reacts, so
+    // no click can move the probe or charge a point after the grade.
+    if (test_point < 1 || test_point > Test_point_count || scorecard_.is_graded())
         return;
     probe_.place_on(test_point);
     draw_probe();
@@ -136,8 +138,9 @@ void Session::unfreeze_oscilloscope()
 
 void Session::test_part_on_ohmmeter(Control part)
 {
-    // Parts the board does not carry are hidden and take no double-click.
-    if (!ui_.is_visible(part))
+    // Parts the board does not carry are hidden and take no double-click,
+    // and a graded supply's parts lie under the cover.
+    if (!ui_.is_visible(part) || scorecard_.is_graded())
         return;
     const std::string& type = supply_.type();
     const bool bridge = type == "bridge";
@@ -258,7 +261,9 @@ void Session::leave_ohmmeter()
         ui_.set_text(Control::Voltmeter_Display, voltmeter_text_before_ohmmeter_);
     ui_.set_text(Control::ohmmeter_display, "OFF");
     ui_.enable(Control::Scope_AC_DC_Selection);
-    if (!practising_)
+    // Leaving the ohmmeter (or the exercise) gives the grading button back
+    // only to a supply that still waits for its grade.
+    if (scorecard_.open_for_grading())
         ui_.show(Control::Replace_part_button);
     unfreeze_oscilloscope();
 }

@@ -30,7 +30,7 @@ void Session::start_exercise(const Exercise_button& exercise)
     supply_.set_type(std::string(exercise.supply));
     practising_ = exercise.practice == 1;
     using_voltmeter_ = exercise.voltmeter == 1;
-    reset_for_exercise();
+    reset_for_exercise(true);
     ui_.show_screen(Screen::Workbench);
     ui_.bring_to_front(Screen::Workbench);
 }
