@@ -125,7 +125,11 @@ void Session::reset_for_exercise(bool started)
         ui_.show(Control::No_scoring_memo_for_practice);
     } else {
         ui_.enable(Control::RadioGroup1);
-        ui_.show(Control::Replace_part_button);
+        // Without a started exercise there is nothing to grade.
+        if (scorecard_.open_for_grading())
+            ui_.show(Control::Replace_part_button);
+        else
+            ui_.hide(Control::Replace_part_button);
         ui_.hide(Control::Grade_Information_Cover_Panel);
         ui_.hide(Control::Score_Next_Item_Button);
         ui_.hide(Control::No_scoring_memo_for_practice);

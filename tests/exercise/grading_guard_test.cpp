@@ -121,6 +121,8 @@ TEST(No_exercise, GradingBeforeAnyExerciseEarnsNothing)
         SCOPED_TRACE(item);
         Seeded_rig rig(3u);
         rig.t.continue_from_splash();
+        // The workbench behind the menu offers no grading button either.
+        EXPECT_FALSE(rig.ui.is_visible(Control::Replace_part_button));
         const auto texts = Score_texts(rig.ui);
         rig.ui.select_item(Control::RadioGroup1, item);
         for (int click = 0; click < 10; ++click)
