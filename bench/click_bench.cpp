@@ -5,7 +5,9 @@
 // the event delivery, the logic, the widget updates and one full paint.
 // Target: median under 4 ms. Usage: velmora_bench_click [CLICKS]
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "support/test_access.h"
+#include "common/random_source.h"
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "ui/application.h"
 #include "ui/qt_panel.h"
@@ -42,7 +44,7 @@ protected:
     }
 };
 
-const Trainer::Exercise_button& Button(const char* name)
+const Exercise_button& Button(const char* name)
 {
     for (const auto& b : Exercise_buttons())
         if (b.button == name)
@@ -92,12 +94,12 @@ struct Case_result {
 // forced repaint is the cost a student sees.
 Case_result Run_case(ui::Application& app, int a, int b)
 {
-    Trainer& t = app.trainer();
+    Session& t = app.session();
     ui::Workbench_screen& window = app.workbench();
     Paint_counter counter;
     window.installEventFilter(&counter);
-    const QPoint at_a = Window_centre(app, Test_point_for(a).hotspot);
-    const QPoint at_b = Window_centre(app, Test_point_for(b).hotspot);
+    const QPoint at_a = Window_centre(app, Test_point_hotspot(a));
+    const QPoint at_b = Window_centre(app, Test_point_hotspot(b));
 
     std::vector<double> forced_ms;
     std::vector<double> natural_ms;
@@ -105,7 +107,7 @@ Case_result Run_case(ui::Application& app, int a, int b)
     for (int i = 0; i < 2 * (Warm_up_clicks + Measured_clicks); ++i) {
         const bool to_a = i % 2 == 0;
         const bool forced = i % 4 < 2; // a and b both get forced and natural clicks
-        t.Points_available = 15;       // keep the score line changing, as in a fresh exercise
+        Test_access::points(t) = 15;       // keep the score line changing, as in a fresh exercise
         // Let the previous click finish everything it queued, untimed.
         for (int k = 0; k < 3; ++k)
             QApplication::processEvents();
@@ -125,7 +127,7 @@ Case_result Run_case(ui::Application& app, int a, int b)
         }
         const qint64 elapsed = clock.nsecsElapsed();
 
-        if (t.Selected_test_point != (to_a ? a : b) || counter.paints == paints_before) {
+        if (Test_access::probed_point(t) != (to_a ? a : b) || counter.paints == paints_before) {
             std::fprintf(stderr, "click %d missed its test point or did not repaint\n", i);
             std::exit(1);
         }
@@ -161,8 +163,8 @@ int main(int argc, char* argv[])
         timer->setInterval(24 * 60 * 60 * 1000);
     app.start();
     QApplication::processEvents();
-    Trainer& t = app.trainer();
-    t.Agree_ButtonClick();
+    Session& t = app.session();
+    t.continue_from_splash();
     QApplication::processEvents();
 
     std::printf("Click on a test point to repainted workbench, 1920x1080 window (scale %.2f), %d clicks of each kind "
@@ -171,22 +173,22 @@ int main(int argc, char* argv[])
     bool met = true;
 
     // Voltmeter: probe moves and the reading changes.
-    t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
+    t.start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
     QApplication::processEvents();
     Print("voltmeter reading", Run_case(app, 9, 18), met);
 
     // Oscilloscope: both points show the costliest shape, a full 1001-sample
     // trace that stays on the screen.
-    t.Start_exercise(Button("Bridge_Practice_with_Scope"));
+    t.start_exercise(Button("Bridge_Practice_with_Scope"));
     QApplication::processEvents();
     for (const auto& [point, volts] : {std::pair{9, 18.0}, std::pair{18, 15.0}}) {
-        t.Table.Trace_shape[point] = 12;
-        t.Table.at(DC_row, point) = 0.0;
-        t.Table.at(AC_row, point) = volts;
+        Test_access::table(t).Trace_shape[point] = 12;
+        Test_access::table(t).at(DC_row, point) = 0.0;
+        Test_access::table(t).at(AC_row, point) = volts;
     }
     const Case_result scope = Run_case(app, 9, 18);
     std::printf("(last trace: %zu segments on the scope screen, gain %g)\n", app.workbench().scope()->segments().size(),
-                t.Vertical_gain);
+                Test_access::gain(t));
     Print("oscilloscope trace (shape 12)", scope, met);
     return met ? 0 : 3;
 }

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #ifndef VELMORA_STARTUP_BASELINE
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "ui/application.h"
 
 #include <QGraphicsView>

@@ -1,7 +1,8 @@
 // Renders the screens in chosen states to PNG files, for looking at them and
 // for the README. Usage: velmora_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "support/test_access.h"
+#include "common/random_source.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ void Save(QWidget& w, const QString& dir, const QString& name)
     w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
 }
 
-const Trainer::Exercise_button& Button(const char* name)
+const Exercise_button& Button(const char* name)
 {
     const auto* b = Exercise_button_named(name);
     return b ? *b : Exercise_buttons()[0];
@@ -44,15 +45,15 @@ int main(int argc, char* argv[])
         ui::Application velmora_app(random, size);
         velmora_app.start();
         const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
-        Trainer& t = velmora_app.trainer();
+        Session& t = velmora_app.session();
         Save(velmora_app.splash(), dir, QStringLiteral("splash") + tag);
-        t.Agree_ButtonClick();
+        t.continue_from_splash();
         for (int i = 0; i < 3; ++i)
-            t.Menu_Timer1Timer();
+            t.animate_menu_picture();
         Save(velmora_app.menu(), dir, QStringLiteral("menu") + tag);
-        t.Show_info_panel(false);
+        t.show_information(false);
         Save(velmora_app.menu(), dir, QStringLiteral("menu_instructions") + tag);
-        t.BitBtn2Click();
+        t.close_information();
 
         const struct {
             const char* button;
@@ -65,8 +66,8 @@ int main(int argc, char* argv[])
                          {"Fullwave_Practice_with_Scope", "fullwave_scope", 18},
                          {"Halfwave_Practice_with_Scope", "halfwave_scope", 15}};
         for (const auto& e : exercises) {
-            t.Start_exercise(Button(e.button));
-            t.Test_pointClick(e.probe);
+            t.start_exercise(Button(e.button));
+            t.probe(e.probe);
             Save(velmora_app.workbench(), dir, QString::fromLatin1(e.name) + tag);
         }
         // Parts on the ohmmeter where the board differs: the centre-tapped secondary, the half-wave's one diode.
@@ -78,52 +79,52 @@ int main(int argc, char* argv[])
             {"Fullwave_Trouble_with_Voltmeter", Control::secondary_side_of_transformer, "ohmmeter_fullwave_secondary"},
             {"Halfwave_Trouble_with_Scope", Control::body_of_diode_2, "ohmmeter_halfwave_d1"}};
         for (const auto& v : ohmmeter_views) {
-            t.Start_exercise(Button(v.button));
-            t.Part_DblClick(v.part);
-            t.ohmmeter_on_buttonClick();
+            t.start_exercise(Button(v.button));
+            t.test_part_on_ohmmeter(v.part);
+            t.switch_ohmmeter_on();
             Save(velmora_app.workbench(), dir, QString::fromLatin1(v.name) + tag);
-            t.ohmmeter_cancel_buttonClick();
+            t.put_part_back();
         }
         // Drifting readings, 15 significant digits wider than the displays.
-        t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
-        t.Test_pointClick(18);
-        t.Timer1Timer();
+        t.start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
+        t.probe(18);
+        t.meter_drift_tick();
         Save(velmora_app.workbench(), dir, QStringLiteral("voltmeter_drift") + tag);
-        t.Part_DblClick(Control::body_of_diode_2);
-        t.ohmmeter_on_buttonClick();
-        t.ohmmeter_change_sign_buttonClick();
-        t.Timer1Timer();
+        t.test_part_on_ohmmeter(Control::body_of_diode_2);
+        t.switch_ohmmeter_on();
+        t.reverse_ohmmeter_leads();
+        t.meter_drift_tick();
         Save(velmora_app.workbench(), dir, QStringLiteral("ohmmeter_drift") + tag);
-        t.ohmmeter_off_buttonClick();
+        t.switch_ohmmeter_off();
 
-        t.Start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
-        t.Part_DblClick(Control::body_of_diode_2);
-        t.ohmmeter_on_buttonClick();
+        t.start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
+        t.test_part_on_ohmmeter(Control::body_of_diode_2);
+        t.switch_ohmmeter_on();
         Save(velmora_app.workbench(), dir, QStringLiteral("ohmmeter") + tag);
-        t.ohmmeter_off_buttonClick();
+        t.switch_ohmmeter_off();
         velmora_app.panel().turn_notebook_to("Schematic Diagram");
         Save(velmora_app.workbench(), dir, QStringLiteral("schematic") + tag);
-        t.Grade_selection();
-        t.Grade_selection();
-        t.Grade_selection();
+        t.grade_selected_part();
+        t.grade_selected_part();
+        t.grade_selected_part();
         Save(velmora_app.workbench(), dir, QStringLiteral("graded") + tag);
 
-        t.Current_problem = 10;
-        t.Prepare_For_Grade_Form();
-        t.Next_power_supply();
+        Test_access::current_problem(t) = 10;
+        Test_access::offer_certificate(t);
+        t.next_supply();
         QApplication::processEvents();
         Save(velmora_app.certificate(), dir, QStringLiteral("certificate") + tag);
         velmora_app.certificate().hide();
-        t.Quit_without_printingClick();
+        t.quit_without_printing();
 
         // Every waveform the scope can show, on the capacitor's test point.
-        t.Start_exercise(Button("Bridge_Practice_with_Scope"));
-        t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 2); // 5 V per division
+        t.start_exercise(Button("Bridge_Practice_with_Scope"));
+        t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 2); // 5 V per division
         for (int shape = 1; shape <= 12; ++shape) {
-            t.Table.at(DC_row, 18) = 6.0;
-            t.Table.at(AC_row, 18) = shape == 4 || shape == 5 ? 2.0 : (shape == 2 || shape == 3 ? 4.0 : 8.0);
-            t.Table.Trace_shape[18] = static_cast<std::int16_t>(shape);
-            t.Test_pointClick(18);
+            Test_access::table(t).at(DC_row, 18) = 6.0;
+            Test_access::table(t).at(AC_row, 18) = shape == 4 || shape == 5 ? 2.0 : (shape == 2 || shape == 3 ? 4.0 : 8.0);
+            Test_access::table(t).Trace_shape[18] = static_cast<std::int16_t>(shape);
+            t.probe(18);
             QApplication::processEvents();
             const QRect on_window = velmora_app.workbench().design_to_window(QRect(407, 15, 229, 120));
             velmora_app.workbench().grab(on_window).save(

@@ -1,4 +1,4 @@
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "ui/application.h"
 
 #include <QApplication>

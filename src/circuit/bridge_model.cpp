@@ -11,13 +11,10 @@ void Assign_bridge_voltages(Signal_table& table, const Circuit_parameters& p, in
     // The bridge board shows every test point.
     static constexpr int all_points[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
-    if (!fill::Begin_fill(table, all_points, Fault_code >= 1 && Fault_code <= No_fault))
+    const auto symbols = fill::Begin_board(table, all_points, 11, p, Fault_code);
+    if (!symbols)
         return;
-
-    const auto [L, S, P, R, W] = fill::Symbols_of(p);
-
-    if (!fill::Write_line_side(table, L, Fault_code))
-        return;
+    const auto [L, S, P, R, W] = *symbols;
 
     Node_signal corner_a{};
     Node_signal corner_b{};

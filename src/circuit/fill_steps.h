@@ -1,9 +1,11 @@
 #pragma once
+#include "circuit/fault_models.h"
 #include "circuit/parameters.h"
 #include "circuit/signal_table.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 namespace velmora::fill {
@@ -25,7 +27,7 @@ struct Symbols {
 
 inline Symbols Symbols_of(const Circuit_parameters& p)
 {
-    return {p.Line_voltage, p.Secondary_voltage, p.Peak_secondary(), p.Regulator_voltage, p.Ripple_voltage};
+    return { p.Line_voltage, p.Secondary_voltage, p.Peak_secondary(), p.Regulator_voltage, p.Ripple_voltage };
 }
 
 // Every test point on one node of a board shows the same thing.
@@ -71,6 +73,23 @@ inline bool Write_line_side(Signal_table& table, double L, int Fault_code)
         table.at(AC_row, 24) = L;
     }
     return Fault_code > 4;
+}
+
+// Every model's first steps: plain shapes, the shown points cleared and the
+// mains side written. A model handles the fault codes 1 up to its board's
+// last fault, and the fault-free supply. The formulas' symbols when the
+// model goes on, that is when it handles the code and the secondary is live;
+// nothing otherwise.
+inline std::optional<Symbols> Begin_board(
+    Signal_table& table, std::span<const int> shown_points, int last_fault, const Circuit_parameters& p, int Fault_code)
+{
+    const bool handled = (Fault_code >= 1 && Fault_code <= last_fault) || Fault_code == No_fault;
+    if (!Begin_fill(table, shown_points, handled))
+        return std::nullopt;
+    const Symbols symbols = Symbols_of(p);
+    if (!Write_line_side(table, symbols.L, Fault_code))
+        return std::nullopt;
+    return symbols;
 }
 
 } // namespace velmora::fill

@@ -12,22 +12,14 @@ namespace {
 // positions 1 and 3 are not there and their columns are left alone.
 constexpr int Shown_points[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13, 15, 17, 18, 19, 20, 21, 22, 23, 24};
 
-bool Handled(int Fault_code)
-{
-    return (Fault_code >= 1 && Fault_code <= 9) || Fault_code == No_fault;
-}
-
 } // namespace
 
 void Assign_full_wave_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code)
 {
-    if (!fill::Begin_fill(table, Shown_points, Handled(Fault_code)))
+    const auto symbols = fill::Begin_board(table, Shown_points, 9, p, Fault_code);
+    if (!symbols)
         return;
-
-    const auto [L, S, P, R, W] = fill::Symbols_of(p);
-
-    if (!fill::Write_line_side(table, L, Fault_code))
-        return;
+    const auto [L, S, P, R, W] = *symbols;
 
     // Both outer ends of the centre-tapped winding, and the anodes on them.
     for (int point : {8, 9, 11, 17})

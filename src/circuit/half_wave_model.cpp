@@ -12,22 +12,14 @@ namespace {
 // not there; their columns are left alone.
 constexpr int Shown_points[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 15, 18, 19, 20, 21, 22, 23, 24};
 
-bool Handled(int Fault_code)
-{
-    return (Fault_code >= 1 && Fault_code <= 8) || Fault_code == No_fault;
-}
-
 } // namespace
 
 void Assign_half_wave_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code)
 {
-    if (!fill::Begin_fill(table, Shown_points, Handled(Fault_code)))
+    const auto symbols = fill::Begin_board(table, Shown_points, 8, p, Fault_code);
+    if (!symbols)
         return;
-
-    const auto [L, S, P, R, W] = fill::Symbols_of(p);
-
-    if (!fill::Write_line_side(table, L, Fault_code))
-        return;
+    const auto [L, S, P, R, W] = *symbols;
 
     // S1 is grounded; only S2 and the diode's anode carry the secondary.
     table.at(AC_row, 9) = S;

@@ -1,5 +1,5 @@
 #pragma once
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/geometry.h"
+
 #include <string>
 #include <string_view>
 
@@ -106,12 +108,6 @@ std::string_view Control_name(Control c);
 Screen Control_screen(Control c);
 
 enum class Colour { Black, Blue, Red, Green, White, Aqua, Silver, Gray, Yellow };
-
-struct Point {
-    int left = 0;
-    int top = 0;
-    bool operator==(const Point&) const = default;
-};
 
 enum class Answer { Yes, No, Cancel };
 

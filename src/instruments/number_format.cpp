@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-std::string General_format(double value, int precision, char decimal_separator)
+std::string General_format(double value, int precision, std::string_view decimal_separator)
 {
     if (value == 0.0 || !std::isfinite(value))
         return "0";
@@ -59,14 +59,17 @@ std::string General_format(double value, int precision, char decimal_separator)
     return out;
 }
 
-double Parse_general(const std::string& text, char decimal_separator)
+double Parse_general(const std::string& text, std::string_view decimal_separator)
 {
-    std::string s = text;
-    for (char& c : s) {
-        if (c == decimal_separator)
-            c = '.';
-        else if (c == 'E')
-            c = 'e';
+    std::string s;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!decimal_separator.empty() && text.compare(i, decimal_separator.size(), decimal_separator) == 0) {
+            s += '.';
+            i += decimal_separator.size();
+        } else {
+            s += text[i] == 'E' ? 'e' : text[i];
+            ++i;
+        }
     }
     double value = 0.0;
     const char* first = s.c_str();

@@ -1,15 +1,17 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
 // The meters' number format: the value rounded to `precision` significant
 // digits, trailing zeros dropped, fixed notation for decimal exponents -3..precision
-// and scientific ("1.234E-5") outside that.
-std::string General_format(double value, int precision, char decimal_separator = '.');
+// and scientific ("1.234E-5") outside that. The decimal separator is the
+// system's, as UTF-8 text: it may be more than one byte (Arabic "٫").
+std::string General_format(double value, int precision, std::string_view decimal_separator = ".");
 
 // Reads back a text written by General_format with the same separator.
-double Parse_general(const std::string& text, char decimal_separator = '.');
+double Parse_general(const std::string& text, std::string_view decimal_separator = ".");
 
 constexpr int Reading_precision = 8;
 constexpr int Drift_precision = 15;

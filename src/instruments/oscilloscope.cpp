@@ -1,37 +1,53 @@
-#include "exercise/trainer.h"
-#include "instruments/trace_synthesis.h"
+#include "instruments/oscilloscope.h"
 
 namespace velmora {
 
-void Trainer::Update_Reading_On_The_Oscilloscope()
+void Oscilloscope::choose_gain(int item)
 {
-    if (Selected_test_point < 1 || Selected_test_point > Test_point_count)
-        return;
-    Deduct_one_point_for_measurement();
-    scope.set_trace_colour(Colour::Blue);
-    scope.set_plot_colour(Colour::White);
-    scope.set_major_grid_colour(Colour::Green);
+    static constexpr double gains[] = { 250.0, 50.0, 10.0, 1.0 };
+    if (item >= 0 && item <= 3)
+        gain_ = gains[item];
+}
 
+// The knobs stop the trace a little beyond the screen's edges.
+void Oscilloscope::raise_trace()
+{
+    if (vertical_ < 50)
+        vertical_ += 1;
+}
+
+void Oscilloscope::lower_trace()
+{
+    if (vertical_ > -20)
+        vertical_ -= 1;
+}
+
+void Oscilloscope::move_trace_left()
+{
+    if (horizontal_ < 40)
+        horizontal_ += 1;
+}
+
+void Oscilloscope::move_trace_right()
+{
+    if (horizontal_ > 0)
+        horizontal_ -= 1;
+}
+
+std::vector<Trace_step> Oscilloscope::trace(const Signal_table& table, int point, double regulator_volts) const
+{
+    if (point < 1 || point > Test_point_count)
+        return {};
     Trace_inputs in;
-    in.V_dc = Table.at(DC_row, Selected_test_point);
-    in.V_ac = Table.at(AC_row, Selected_test_point);
-    in.shape = Table.Trace_shape[static_cast<std::size_t>(Selected_test_point)];
-    in.V_reg = Parameters.Regulator_voltage;
-    in.g = Vertical_gain;
-    in.ac_coupling = ui.selected_item(Control::Scope_AC_DC_Selection) == 1;
-    in.P_v = Trace_vertical_position;
-    in.P_h = Trace_horizontal_position;
-
-    const auto trace = Synthesise_trace(in);
-    if (trace.empty())
-        return; // an unknown shape leaves the last picture on the screen
-    scope.clear();
-    for (const Trace_step& step : trace) {
-        if (step.draw)
-            scope.line_to(step.X, step.Y);
-        else
-            scope.move_to(step.X, step.Y);
-    }
+    in.V_dc = table.at(DC_row, point);
+    in.V_ac = table.at(AC_row, point);
+    in.shape = table.Trace_shape[static_cast<std::size_t>(point)];
+    in.V_reg = regulator_volts;
+    in.g = gain_;
+    in.ac_coupling = ac_coupling_;
+    in.P_v = vertical_;
+    in.P_h = horizontal_;
+    return Synthesise_trace(in);
 }
 
 } // namespace velmora

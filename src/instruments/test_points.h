@@ -1,23 +1,17 @@
 #pragma once
-#include "exercise/controls.h"
+#include "common/geometry.h"
+
+#include <string>
 
 #include <array>
 #include <string_view>
 
 namespace velmora {
 
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// One probe-able point of the board: the hotspot that takes the click, where
+// One probe-able point of the board: the place that takes the click, where
 // the probe tip is put, and the hover hint.
 struct Test_point {
     int number;        // column of the signal table, 1..24
-    Control hotspot;
     Rect area;         // hotspot place on the workbench
     Point tip;         // probe tip picture's left, top
     std::string_view hint;
@@ -26,8 +20,6 @@ struct Test_point {
 // Indexed by test point number - 1.
 const std::array<Test_point, 24>& Test_points();
 const Test_point& Test_point_for(int number);
-// The test point a hotspot stands for, or 0 when the control is not a test point.
-int Test_point_number_of(Control hotspot);
 
 // Ground point at the left of the board, where the probe starts.
 constexpr Point Probe_start{15, 165};

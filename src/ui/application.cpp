@@ -22,7 +22,7 @@ static void Register_resources()
 
 namespace velmora::ui {
 
-Application::Application(Random_source& random, QSize windowed) : windowed_(windowed)
+Application::Application(Random_source& random, QSize windowed, const Monotonic_clock* clock) : windowed_(windowed)
 {
     Register_resources();
     Load_fonts();
@@ -49,19 +49,19 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
                                         workbench_->drift_timer());
     panel_->on_show_screen = [this](Screen s) { show_screen(s); };
-    trainer_ = std::make_unique<Trainer>(*panel_, *workbench_->scope(), random);
-    trainer_->Decimal_separator = QLocale::system().decimalPoint().at(0).toLatin1();
-    if (trainer_->Decimal_separator == 0)
-        trainer_->Decimal_separator = '.';
+    session_ = std::make_unique<Session>(*panel_, *workbench_->scope(), random, clock ? *clock : clock_);
+    // Whatever character the system separates decimals with, in UTF-8.
+    const QString separator = QLocale::system().decimalPoint();
+    session_->set_decimal_separator(separator.isEmpty() ? std::string(".") : separator.toStdString());
 
-    workbench_->connect_to(*trainer_);
-    certificate_->connect_to(*trainer_);
-    splash_->connect_to(*trainer_);
-    menu_->connect_to(*trainer_);
+    workbench_->connect_to(*session_);
+    certificate_->connect_to(*session_);
+    splash_->connect_to(*session_);
+    menu_->connect_to(*session_);
 
-    trainer_->FormCreate();
-    trainer_->Certificate_FormCreate();
-    trainer_->Menu_FormCreate();
+    session_->set_up_workbench();
+    session_->set_up_certificate();
+    session_->set_up_menu();
 
     // The certificate keeps the workbench's scale and place on screen.
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });

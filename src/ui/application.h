@@ -1,6 +1,6 @@
 #pragma once
-#include "exercise/random_source.h"
-#include "exercise/trainer.h"
+#include "common/random_source.h"
+#include "exercise/session.h"
 #include "ui/certificate_screen.h"
 #include "ui/menu_screens.h"
 #include "ui/qt_panel.h"
@@ -16,7 +16,8 @@ class Application {
 public:
     // `windowed`: show the screens as plain windows of the given size instead
     // of maximized (screen tests, screenshots).
-    Application(Random_source& random, QSize windowed = {});
+    // The clock of time on task; the system's monotonic clock when none is given.
+    Application(Random_source& random, QSize windowed = {}, const Monotonic_clock* clock = nullptr);
     ~Application();
 
     void start();
@@ -25,7 +26,7 @@ public:
     Certificate_screen& certificate() { return *certificate_; }
     Splash_screen& splash() { return *splash_; }
     Menu_screen& menu() { return *menu_; }
-    Trainer& trainer() { return *trainer_; }
+    Session& session() { return *session_; }
     Qt_panel& panel() { return *panel_; }
 
 private:
@@ -37,7 +38,8 @@ private:
     std::unique_ptr<Splash_screen> splash_;
     std::unique_ptr<Menu_screen> menu_;
     std::unique_ptr<Qt_panel> panel_;
-    std::unique_ptr<Trainer> trainer_;
+    Steady_clock clock_;
+    std::unique_ptr<Session> session_;
 };
 
 } // namespace velmora::ui

@@ -1,5 +1,5 @@
 #pragma once
-#include "exercise/trainer.h"
+#include "exercise/session.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -106,25 +106,25 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     embed_design();
 }
 
-void Certificate_screen::connect_to(Trainer& trainer)
+void Certificate_screen::connect_to(Session& session)
 {
-    trainer_ = &trainer;
+    session_ = &session;
     QWidget* root = design_root();
     connect(root->findChild<QAbstractButton*>(Name(Control::OK_to_print_certificate)), &QAbstractButton::clicked, this,
-            [this, &trainer] {
-                if (trainer.OK_to_print_certificateClick())
-                    print(trainer);
+            [this, &session] {
+                if (session.print_certificate())
+                    print(session);
             });
     connect(root->findChild<QAbstractButton*>(Name(Control::Quit_without_printing)), &QAbstractButton::clicked, this,
-            [&trainer] { trainer.Quit_without_printingClick(); });
+            [&session] { session.quit_without_printing(); });
     auto* name = root->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
-    connect(name, &QLineEdit::returnPressed, this, [this, &trainer] {
-        if (trainer.OK_to_print_certificateClick())
-            print(trainer);
+    connect(name, &QLineEdit::returnPressed, this, [this, &session] {
+        if (session.print_certificate())
+            print(session);
     });
 }
 
-void Certificate_screen::print(Trainer& trainer)
+void Certificate_screen::print(Session& session)
 {
     auto* name = design_root()->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
     // Unframed, the name reads as printed on the certificate; a long name
@@ -146,7 +146,7 @@ void Certificate_screen::print(Trainer& trainer)
     name->setReadOnly(false);
     name->setFont(normal);
     Set_colours(name, Qt::black, Qt::white);
-    trainer.Certificate_printed(result.outcome);
+    session.certificate_printed(result.outcome);
     if (!result.message.isEmpty()) {
         auto* box = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
                                     QStringLiteral("Certificate Printing"), result.message, QMessageBox::Ok,
@@ -164,19 +164,19 @@ void Certificate_screen::print(Trainer& trainer)
 void Certificate_screen::showEvent(QShowEvent* e)
 {
     Design_stage::showEvent(e);
-    if (!trainer_ || e->spontaneous())
+    if (!session_ || e->spontaneous())
         return;
     const QLocale locale = QLocale::system();
     const QDateTime now = QDateTime::currentDateTime();
-    trainer_->Certificate_FormShow(locale.toString(now.date(), Short_date_format(locale)).toStdString(),
+    session_->show_certificate(locale.toString(now.date(), Short_date_format(locale)).toStdString(),
                                    locale.toString(now.time(), Long_time_format_without_zone(locale)).toStdString());
 }
 
 void Certificate_screen::closeEvent(QCloseEvent* e)
 {
     e->accept();
-    if (trainer_ && isVisible())
-        trainer_->Quit_without_printingClick();
+    if (session_ && isVisible())
+        session_->quit_without_printing();
 }
 
 } // namespace velmora::ui

@@ -1,5 +1,5 @@
 #pragma once
-#include "exercise/trainer.h"
+#include "exercise/session.h"
 #include "ui/design_stage.h"
 
 #include <QDateTime>
@@ -20,7 +20,7 @@ class Certificate_screen final : public Design_stage {
     Q_OBJECT
 public:
     Certificate_screen();
-    void connect_to(Trainer& trainer);
+    void connect_to(Session& session);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -29,8 +29,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void print(Trainer& trainer);
-    Trainer* trainer_ = nullptr;
+    void print(Session& session);
+    Session* session_ = nullptr;
 };
 
 } // namespace velmora::ui

@@ -6,7 +6,7 @@ QString General_information_text()
 {
     return QStringLiteral(
         "VELMORA\n"
-        "DC Power Supply Troubleshooting Trainer\n"
+        "DC Power Supply Troubleshooting Session\n"
         "\n"
         "Velmora lets you practise finding faults in the three classic linear DC power supplies: the "
         "half-wave rectifier, the full-wave rectifier with a centre-tapped transformer, and the bridge "

@@ -1,7 +1,7 @@
 #include "ui/menu_screens.h"
 
 #include "exercise/menu_logic.h"
-#include "exercise/trainer.h"
+#include "exercise/session.h"
 #include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/help_texts.h"
@@ -42,11 +42,11 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
     embed_design();
 }
 
-void Splash_screen::connect_to(Trainer& trainer)
+void Splash_screen::connect_to(Session& session)
 {
-    trainer_ = &trainer;
+    session_ = &session;
     connect(design_root()->findChild<QPushButton*>(QStringLiteral("Agree_Button")), &QPushButton::clicked, this,
-            [&trainer] { trainer.Agree_ButtonClick(); });
+            [&session] { session.continue_from_splash(); });
 }
 
 Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new QTimer(this))
@@ -172,42 +172,42 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     embed_design();
 }
 
-void Menu_screen::connect_to(Trainer& trainer)
+void Menu_screen::connect_to(Session& session)
 {
-    trainer_ = &trainer;
+    session_ = &session;
     QWidget* root = design_root();
     for (const auto& b : Exercise_buttons()) {
         auto* button = root->findChild<QPushButton*>(QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())));
-        connect(button, &QPushButton::clicked, this, [&trainer, &b] { trainer.Start_exercise(b); });
+        connect(button, &QPushButton::clicked, this, [&session, &b] { session.start_exercise(b); });
     }
     connect(root->findChild<QAbstractButton*>(QStringLiteral("Quit_Return_to_Windows")), &QAbstractButton::clicked, this,
-            [&trainer] { trainer.Quit_The_Program(); });
+            [&session] { session.exit_program(); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this,
-            [&trainer] { trainer.Show_info_panel(true); });
+            [&session] { session.show_information(true); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn3")), &QAbstractButton::clicked, this,
-            [&trainer] { trainer.Show_info_panel(false); });
+            [&session] { session.show_information(false); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
-            [&trainer] { trainer.BitBtn2Click(); });
-    connect(timer_, &QTimer::timeout, this, [&trainer] { trainer.Menu_Timer1Timer(); });
+            [&session] { session.close_information(); });
+    connect(timer_, &QTimer::timeout, this, [&session] { session.animate_menu_picture(); });
 }
 
 namespace {
-void End_the_program(QCloseEvent* e, Trainer* trainer)
+void End_the_program(QCloseEvent* e, Session* session)
 {
     e->accept();
-    if (trainer)
-        trainer->Quit_The_Program();
+    if (session)
+        session->exit_program();
 }
 } // namespace
 
 void Splash_screen::closeEvent(QCloseEvent* e)
 {
-    End_the_program(e, trainer_);
+    End_the_program(e, session_);
 }
 
 void Menu_screen::closeEvent(QCloseEvent* e)
 {
-    End_the_program(e, trainer_);
+    End_the_program(e, session_);
 }
 
 } // namespace velmora::ui

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 namespace velmora {
-class Trainer;
+class Session;
 }
 
 namespace velmora::ui {
@@ -14,7 +14,7 @@ class Splash_screen final : public Design_stage {
     Q_OBJECT
 public:
     Splash_screen();
-    void connect_to(Trainer& trainer);
+    void connect_to(Session& session);
 
 protected:
     // Closed from the window manager, the program ends as "Exit Program"
@@ -22,7 +22,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    Trainer* trainer_ = nullptr;
+    Session* session_ = nullptr;
 };
 
 // The exercise selection screen, the program's hub.
@@ -30,7 +30,7 @@ class Menu_screen final : public Design_stage {
     Q_OBJECT
 public:
     Menu_screen();
-    void connect_to(Trainer& trainer);
+    void connect_to(Session& session);
     QTimer* animation_timer() const { return timer_; }
 
 protected:
@@ -39,7 +39,7 @@ protected:
 
 private:
     QTimer* timer_;
-    Trainer* trainer_ = nullptr;
+    Session* session_ = nullptr;
 };
 
 } // namespace velmora::ui

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 
 #include <stdexcept>

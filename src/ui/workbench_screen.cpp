@@ -1,7 +1,8 @@
 #include "ui/workbench_screen.h"
 
-#include "exercise/trainer.h"
+#include "exercise/session.h"
 #include "instruments/probe_lead.h"
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "ui/accessibility.h"
 #include "ui/builders.h"
@@ -203,7 +204,7 @@ void Workbench_screen::set_tab_order(QWidget* root)
     std::vector<QWidget*> order;
     const auto add = [&](Control c) { order.push_back(root->findChild<QWidget*>(Name(c))); };
     for (const Test_point& tp : Test_points())
-        add(tp.hotspot);
+        add(Test_point_hotspot(tp.number));
     for (const auto& part : part_hotspots)
         if (*part.hint)
             add(part.control);
@@ -266,7 +267,7 @@ void Workbench_screen::build_board(QWidget* root)
             root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
     }
     for (const Test_point& tp : Test_points())
-        Make_hotspot(root, Name(tp.hotspot), { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
+        Make_hotspot(root, Name(Test_point_hotspot(tp.number)), { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
             QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
             QStringLiteral("Test point %1, %2").arg(tp.number).arg(QLatin1String(test_point_places[tp.number - 1])));
 }
@@ -341,40 +342,40 @@ void Workbench_screen::build_probe(QWidget* root)
         ->pass_clicks_through();
 }
 
-void Workbench_screen::connect_to(Trainer& trainer)
+void Workbench_screen::connect_to(Session& session)
 {
     QWidget* root = design_root();
     const auto find = [root](Control c) { return root->findChild<QWidget*>(Name(c)); };
     for (const Test_point& tp : Test_points()) {
-        auto* hotspot = static_cast<Hotspot*>(find(tp.hotspot));
+        auto* hotspot = static_cast<Hotspot*>(find(Test_point_hotspot(tp.number)));
         const int number = tp.number;
-        connect(hotspot, &QAbstractButton::clicked, this, [&trainer, number] { trainer.Test_pointClick(number); });
+        connect(hotspot, &QAbstractButton::clicked, this, [&session, number] { session.probe(number); });
     }
     for (const auto& part : part_hotspots) {
         auto* hotspot = static_cast<Hotspot*>(find(part.control));
         const Control c = part.control;
-        connect(hotspot, &QAbstractButton::clicked, this, [&trainer, c] { trainer.Part_DblClick(c); });
+        connect(hotspot, &QAbstractButton::clicked, this, [&session, c] { session.test_part_on_ohmmeter(c); });
     }
-    const auto on_click = [&](Control c, void (Trainer::*handler)()) {
+    const auto on_click = [&](Control c, void (Session::*handler)()) {
         connect(static_cast<QAbstractButton*>(find(c)), &QAbstractButton::clicked, this,
-                [&trainer, handler] { (trainer.*handler)(); });
+                [&session, handler] { (session.*handler)(); });
     };
-    on_click(Control::scope_up_arrow, &Trainer::scope_up_arrowClick);
-    on_click(Control::scope_down_arrow, &Trainer::scope_down_arrowClick);
-    on_click(Control::scope_left_arrow, &Trainer::scope_left_arrowClick);
-    on_click(Control::scope_right_arrow, &Trainer::scope_right_arrowClick);
-    on_click(Control::ohmmeter_on_button, &Trainer::ohmmeter_on_buttonClick);
-    on_click(Control::ohmmeter_off_button, &Trainer::ohmmeter_off_buttonClick);
-    on_click(Control::ohmmeter_change_sign_button, &Trainer::ohmmeter_change_sign_buttonClick);
-    on_click(Control::ohmmeter_cancel_button, &Trainer::ohmmeter_cancel_buttonClick);
-    on_click(Control::Replace_part_button, &Trainer::Replace_part_buttonClick);
-    on_click(Control::Quit_button_one, &Trainer::Quit_button_oneClick);
-    on_click(Control::Score_Next_Item_Button, &Trainer::Score_Next_Item_ButtonClick);
+    on_click(Control::scope_up_arrow, &Session::raise_trace);
+    on_click(Control::scope_down_arrow, &Session::lower_trace);
+    on_click(Control::scope_left_arrow, &Session::move_trace_left);
+    on_click(Control::scope_right_arrow, &Session::move_trace_right);
+    on_click(Control::ohmmeter_on_button, &Session::switch_ohmmeter_on);
+    on_click(Control::ohmmeter_off_button, &Session::switch_ohmmeter_off);
+    on_click(Control::ohmmeter_change_sign_button, &Session::reverse_ohmmeter_leads);
+    on_click(Control::ohmmeter_cancel_button, &Session::put_part_back);
+    on_click(Control::Replace_part_button, &Session::grade_selected_part);
+    on_click(Control::Quit_button_one, &Session::quit_exercise);
+    on_click(Control::Score_Next_Item_Button, &Session::next_supply);
     for (Control group : {Control::RadioGroup1, Control::Scope_Vertical_Gain_Radiogroup, Control::Scope_AC_DC_Selection})
         connect(static_cast<Radio_group*>(find(group)), &Radio_group::item_chosen, this,
-                [&trainer, group] { trainer.Radio_item_clicked(group); });
-    connect(drift_timer_, &QTimer::timeout, this, [&trainer] { trainer.Timer1Timer(); });
-    connect(on_task_timer_, &QTimer::timeout, this, [&trainer] { trainer.Timer_for_on_taskTimer(); });
+                [&session, group] { session.radio_item_clicked(group); });
+    connect(drift_timer_, &QTimer::timeout, this, [&session] { session.meter_drift_tick(); });
+    connect(on_task_timer_, &QTimer::timeout, this, [&session] { session.on_task_tick(); });
 }
 
 void Workbench_screen::build_ohmmeter(QWidget* root)

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 namespace velmora {
-class Trainer;
+class Session;
 }
 
 namespace velmora::ui {
@@ -17,7 +17,7 @@ class Workbench_screen final : public Design_stage {
     Q_OBJECT
 public:
     Workbench_screen();
-    void connect_to(Trainer& trainer);
+    void connect_to(Session& session);
 
     Scope_plot* scope() const { return scope_; }
     QTimer* drift_timer() const { return drift_timer_; }

@@ -2,7 +2,7 @@
 // accessibility tree test to inspect from outside over AT-SPI.
 // Usage: velmora_screen_host WIDTHxHEIGHT splash|menu|workbench|certificate
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -32,13 +32,13 @@ int main(int argc, char* argv[])
         { app.workbench().drift_timer(), app.workbench().on_task_timer(), app.menu().animation_timer() })
         timer->setInterval(24 * 60 * 60 * 1000);
     app.start();
-    Trainer& t = app.trainer();
+    Session& t = app.session();
     if (std::strcmp(screen, "splash") != 0)
-        t.Agree_ButtonClick();
+        t.continue_from_splash();
     if (!std::strcmp(screen, "workbench") || !std::strcmp(screen, "certificate"))
         for (const auto& b : Exercise_buttons())
             if (b.button == "Bridge_Trouble_with_Voltmeter")
-                t.Start_exercise(b);
+                t.start_exercise(b);
     if (!std::strcmp(screen, "certificate"))
         app.panel().show_screen(Screen::Certificate);
     QTimer::singleShot(0, [] {

@@ -1,4 +1,5 @@
 #include "support/exercise_rig.h"
+#include "support/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +14,24 @@ class Certificate : public ::testing::Test {
 protected:
     Seeded_rig rig{808u};
     Memory_panel& ui = rig.ui;
-    Trainer& t = rig.t;
+    Session& t = rig.t;
 
     void SetUp() override
     {
         rig.start("Bridge_Trouble_with_Voltmeter");
-        t.Current_problem = 10;
+        Test_access::current_problem(t) = 10;
         rig.solve();
-        t.Next_power_supply();
+        t.next_supply();
         ASSERT_TRUE(ui.screen_visible(Screen::Certificate));
     }
-    void show() { t.Certificate_FormShow("12/12/26", "4:05:09 PM"); }
+    void show() { t.show_certificate("12/12/26", "4:05:09 PM"); }
     void type(const std::string& name) { ui.set_text(Control::User_name_edit_box, name); }
 };
 
 TEST_F(Certificate, ShowBuildsEveryLineFromTheExercise)
 {
-    t.Total_score = 87;
-    t.Seconds_on_task = 3725;
+    Test_access::total(t) = 87;
+    Test_access::seconds_on_task(t) = 3725;
     show();
     EXPECT_EQ(ui.text(Control::Label_Instrument_and_PS_Type), "Bridge power supply with a Voltmeter");
     EXPECT_EQ(ui.text(Control::Label_Score_for_exercise), "Score for the exercise is 87 points of 130 maximum.");
@@ -65,7 +66,7 @@ class Time_on_task : public Certificate, public ::testing::WithParamInterface<Ti
 
 TEST_P(Time_on_task, SplitsIntoHoursMinutesAndSeconds)
 {
-    t.Seconds_on_task = GetParam().seconds;
+    Test_access::seconds_on_task(t) = GetParam().seconds;
     show();
     EXPECT_EQ(ui.text(Control::Label_time_on_task), GetParam().line);
 }
@@ -85,15 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Certificate, ADayOnTaskIsCountedInFull)
 {
     rig.start("Halfwave_Trouble_with_Scope");
-    for (int i = 0; i < 86400; ++i)
-        t.Timer_for_on_taskTimer();
+    for (int i = 0; i < 86400; ++i) {
+        rig.clock.advance(std::chrono::seconds(1));
+        t.on_task_tick();
+    }
     show();
     EXPECT_EQ(ui.text(Control::Label_time_on_task), "Time on task was 24 hours, 0 minutes, and 0 seconds.");
 }
 
 TEST_F(Certificate, ScoreOfZeroIsWrittenAsZero)
 {
-    t.Total_score = 0;
+    Test_access::total(t) = 0;
     show();
     EXPECT_EQ(ui.text(Control::Label_Score_for_exercise), "Score for the exercise is 0 points of 130 maximum.");
 }
@@ -113,8 +116,8 @@ class Certificate_exercise_line : public Certificate, public ::testing::WithPara
 
 TEST_P(Certificate_exercise_line, NamesSupplyAndInstrument)
 {
-    t.Supply_type = GetParam().supply;
-    t.Using_voltmeter = static_cast<std::uint8_t>(GetParam().voltmeter);
+    Test_access::supply_type(t) = GetParam().supply;
+    Test_access::using_voltmeter(t) = static_cast<std::uint8_t>(GetParam().voltmeter);
     show();
     EXPECT_EQ(ui.text(Control::Label_Instrument_and_PS_Type), GetParam().line);
 }
@@ -130,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Certificate, UnknownSupplyKeepsThePreviousExerciseLineButRebuildsTheRest)
 {
-    t.Using_voltmeter = 0;
-    t.Supply_type = "fullwave";
+    Test_access::using_voltmeter(t) = 0;
+    Test_access::supply_type(t) = "fullwave";
     show();
-    t.Supply_type = "Bridge";
-    t.Using_voltmeter = 1;
-    t.Total_score = 42;
-    t.Certificate_FormShow("1/2/27", "9:00:00 AM");
+    Test_access::supply_type(t) = "Bridge";
+    Test_access::using_voltmeter(t) = 1;
+    Test_access::total(t) = 42;
+    t.show_certificate("1/2/27", "9:00:00 AM");
     EXPECT_EQ(ui.text(Control::Label_Instrument_and_PS_Type), "Full-wave power supply with an Oscilloscope");
     EXPECT_EQ(ui.text(Control::Label_Score_for_exercise), "Score for the exercise is 42 points of 130 maximum.");
     EXPECT_EQ(ui.text(Control::Label_Date), "Exercise was completed on 1/2/27 .");
@@ -149,7 +152,7 @@ TEST_F(Certificate, OkWithoutANameOnlyFlashesThePrompt)
     ASSERT_EQ(ui.font_colour(Control::Memo_Please_type_your_name), Colour::Black);
     const Colour expected[] = {Colour::Blue, Colour::Red, Colour::Blue};
     for (Colour colour : expected) {
-        EXPECT_FALSE(t.OK_to_print_certificateClick());
+        EXPECT_FALSE(t.print_certificate());
         EXPECT_EQ(ui.font_colour(Control::Memo_Please_type_your_name), colour);
     }
     EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
@@ -164,14 +167,14 @@ TEST_F(Certificate, OkWithoutANameOnlyFlashesThePrompt)
 TEST_F(Certificate, PromptColourCarriesOverToTheNextShow)
 {
     show();
-    t.OK_to_print_certificateClick(); // blue
-    t.Quit_without_printingClick();
+    t.print_certificate(); // blue
+    t.quit_without_printing();
     rig.start("Bridge_Trouble_with_Voltmeter");
-    t.Current_problem = 10;
+    Test_access::current_problem(t) = 10;
     rig.solve();
-    t.Next_power_supply();
+    t.next_supply();
     show();
-    EXPECT_FALSE(t.OK_to_print_certificateClick());
+    EXPECT_FALSE(t.print_certificate());
     EXPECT_EQ(ui.font_colour(Control::Memo_Please_type_your_name), Colour::Red);
 }
 
@@ -183,7 +186,7 @@ TEST_F(Certificate, OkWithANameTurnsTheBoxIntoTheAwardLine)
         SCOPED_TRACE(name);
         show();
         type(name);
-        EXPECT_TRUE(t.OK_to_print_certificateClick());
+        EXPECT_TRUE(t.print_certificate());
         EXPECT_EQ(ui.text(Control::User_name_edit_box), "Awarded to:   " + name);
         EXPECT_FALSE(ui.at(Control::User_name_edit_box).framed);
         EXPECT_FALSE(ui.is_visible(Control::Memo_Please_type_your_name));
@@ -200,8 +203,8 @@ TEST_P(Print_result, PrintedOrSavedReturnsToTheMenu)
 {
     show();
     type("Grace Hopper");
-    ASSERT_TRUE(t.OK_to_print_certificateClick());
-    t.Certificate_printed(GetParam());
+    ASSERT_TRUE(t.print_certificate());
+    t.certificate_printed(GetParam());
     EXPECT_FALSE(ui.screen_visible(Screen::Certificate));
     EXPECT_TRUE(ui.screen_visible(Screen::Menu));
     EXPECT_EQ(ui.front, Screen::Menu);
@@ -214,8 +217,8 @@ TEST_F(Certificate, FailedPrintGivesTheCertificateBackAsTyped)
 {
     show();
     type("Grace Hopper");
-    ASSERT_TRUE(t.OK_to_print_certificateClick());
-    t.Certificate_printed(Print_outcome::Failed);
+    ASSERT_TRUE(t.print_certificate());
+    t.certificate_printed(Print_outcome::Failed);
     EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
     EXPECT_EQ(ui.front, Screen::Certificate);
     EXPECT_FALSE(ui.screen_visible(Screen::Menu));
@@ -225,7 +228,7 @@ TEST_F(Certificate, FailedPrintGivesTheCertificateBackAsTyped)
     EXPECT_TRUE(ui.is_visible(Control::Quit_without_printing));
     EXPECT_TRUE(ui.is_visible(Control::OK_to_print_certificate));
     // A second attempt prints the name once, not the award line again.
-    ASSERT_TRUE(t.OK_to_print_certificateClick());
+    ASSERT_TRUE(t.print_certificate());
     EXPECT_EQ(ui.text(Control::User_name_edit_box), "Awarded to:   Grace Hopper");
 }
 
@@ -233,8 +236,8 @@ TEST_F(Certificate, ShowingAgainRestoresTheNameBoxAndButtons)
 {
     show();
     type("Alan Turing");
-    ASSERT_TRUE(t.OK_to_print_certificateClick());
-    t.Certificate_printed(Print_outcome::Printed);
+    ASSERT_TRUE(t.print_certificate());
+    t.certificate_printed(Print_outcome::Printed);
     ui.show_screen(Screen::Certificate);
     show();
     EXPECT_EQ(ui.text(Control::User_name_edit_box), "");
@@ -247,7 +250,7 @@ TEST_F(Certificate, ShowingAgainRestoresTheNameBoxAndButtons)
 TEST_F(Certificate, QuitWithoutPrintingReturnsToTheMenuWithTheWorkbenchStillDisabled)
 {
     show();
-    t.Quit_without_printingClick();
+    t.quit_without_printing();
     EXPECT_FALSE(ui.screen_visible(Screen::Certificate));
     EXPECT_TRUE(ui.screen_visible(Screen::Menu));
     EXPECT_EQ(ui.front, Screen::Menu);
@@ -262,7 +265,7 @@ TEST(Certificate_creation, ShowsThePromptAndTheOkButton)
     Seeded_rig rig(1u);
     rig.ui.hide(Control::Memo_Please_type_your_name);
     rig.ui.hide(Control::OK_to_print_certificate);
-    rig.t.Certificate_FormCreate();
+    rig.t.set_up_certificate();
     EXPECT_TRUE(rig.ui.is_visible(Control::Memo_Please_type_your_name));
     EXPECT_TRUE(rig.ui.is_visible(Control::OK_to_print_certificate));
 }

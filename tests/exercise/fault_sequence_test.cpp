@@ -1,4 +1,5 @@
 #include "exercise/fault_sequence.h"
+#include "support/test_access.h"
 #include "support/exercise_rig.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,11 @@ namespace {
 
 constexpr int Seeds = 400;
 
-std::vector<int> Problems(const Trainer& t, int first, int last)
+std::vector<int> Problems(Session& t, int first, int last)
 {
     std::vector<int> codes;
     for (int i = first; i <= last; ++i)
-        codes.push_back(t.Fault_table[static_cast<std::size_t>(i)]);
+        codes.push_back(Test_access::faults(t)[static_cast<std::size_t>(i)]);
     return codes;
 }
 
@@ -58,12 +59,12 @@ TEST_P(Fault_sequence_over_seeds, HoldsEveryCodeOnceWhereNoRepeatIsDrawnAndAnyCo
     for (unsigned seed = 1; seed <= Seeds; ++seed) {
         Seeded_rig rig(seed * 7919u);
         rig.start(rule.button);
-        const Trainer& t = rig.t;
+        Session& t = rig.t;
         SCOPED_TRACE("seed " + std::to_string(seed * 7919u));
 
         std::vector<int> drawn;
         for (int p : rule.no_repeat_problems)
-            drawn.push_back(t.Fault_table[static_cast<std::size_t>(p)]);
+            drawn.push_back(Test_access::faults(t)[static_cast<std::size_t>(p)]);
         if (static_cast<int>(drawn.size()) == rule.fault_kinds) {
             ASSERT_EQ(Sorted(drawn), Range(1, rule.fault_kinds));
         } else {
@@ -74,7 +75,7 @@ TEST_P(Fault_sequence_over_seeds, HoldsEveryCodeOnceWhereNoRepeatIsDrawnAndAnyCo
         }
 
         for (std::size_t k = 0; k < rule.free_problems.size(); ++k) {
-            const int code = t.Fault_table[static_cast<std::size_t>(rule.free_problems[k])];
+            const int code = Test_access::faults(t)[static_cast<std::size_t>(rule.free_problems[k])];
             ASSERT_GE(code, 1);
             ASSERT_LE(code, rule.fault_kinds);
             seen_free[k].insert(code);
@@ -82,7 +83,7 @@ TEST_P(Fault_sequence_over_seeds, HoldsEveryCodeOnceWhereNoRepeatIsDrawnAndAnyCo
         const auto all = Sorted(Problems(t, 1, 10));
         if (std::adjacent_find(all.begin(), all.end()) != all.end())
             ++sessions_with_a_repeat;
-        ASSERT_EQ(t.Fault_table[0], 0);
+        ASSERT_EQ(Test_access::faults(t)[0], 0);
     }
     // The free draws really are free: over many sessions they cover every
     // code, and some sessions show a fault twice.
@@ -107,10 +108,10 @@ TEST(Fault_sequence, BridgeProblemsOtherThanTwoCoverEveryCodeOverManySessions)
     for (unsigned seed = 1; seed <= Seeds; ++seed) {
         Seeded_rig rig(seed * 104729u);
         rig.start("Bridge_Trouble_with_Scope");
-        seen_in_first.insert(rig.t.Fault_table[1]);
+        seen_in_first.insert(Test_access::faults(rig.t)[1]);
         std::set<int> present;
         for (int p : {1, 3, 4, 5, 6, 7, 8, 9, 10})
-            present.insert(rig.t.Fault_table[static_cast<std::size_t>(p)]);
+            present.insert(Test_access::faults(rig.t)[static_cast<std::size_t>(p)]);
         for (int code = 1; code <= 11; ++code)
             if (!present.count(code))
                 missing_ones.insert(code);
@@ -127,12 +128,12 @@ TEST(Fault_sequence, TroubleshootingNeverHoldsNoFaultAndPracticePutsItIntoProble
             rig.start(kind.button);
             SCOPED_TRACE(std::string(kind.button) + " seed " + std::to_string(seed));
             if (kind.practice == 1) {
-                ASSERT_EQ(rig.t.Fault_table[1], No_fault);
-                ASSERT_EQ(rig.t.Fault_code(), 12);
+                ASSERT_EQ(Test_access::faults(rig.t)[1], No_fault);
+                ASSERT_EQ(rig.t.fault_code(), 12);
             }
             const int first = kind.practice == 1 ? 2 : 1;
             for (int p = first; p <= 10; ++p)
-                ASSERT_NE(rig.t.Fault_table[static_cast<std::size_t>(p)], 12) << "problem " << p;
+                ASSERT_NE(Test_access::faults(rig.t)[static_cast<std::size_t>(p)], 12) << "problem " << p;
         }
     }
 }
@@ -141,11 +142,11 @@ TEST(Fault_sequence, ResetAtCreationLeavesEveryEntryZero)
 {
     Seeded_rig rig(31u);
     for (int p = 0; p <= 10; ++p)
-        EXPECT_EQ(rig.t.Fault_table[static_cast<std::size_t>(p)], 0) << "problem " << p;
-    EXPECT_EQ(rig.t.Supply_model, 0);
-    EXPECT_EQ(rig.t.Fault_kinds, 0);
-    EXPECT_EQ(rig.t.Problems_drawn, 0);
-    EXPECT_EQ(rig.t.Current_problem, 1);
+        EXPECT_EQ(Test_access::faults(rig.t)[static_cast<std::size_t>(p)], 0) << "problem " << p;
+    EXPECT_EQ(rig.t.supply_type(), "");
+    EXPECT_EQ(Test_access::fault_kinds(rig.t), 0);
+    EXPECT_EQ(Test_access::problems_drawn(rig.t), 0);
+    EXPECT_EQ(Test_access::current_problem(rig.t), 1);
 }
 
 TEST(Fault_sequence, RepeatedCandidateIsDrawnAgain)

@@ -1,4 +1,5 @@
 #include "support/exercise_rig.h"
+#include "support/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -66,19 +67,19 @@ void Play_steps(Seeded_rig& rig, const std::vector<Step>& steps)
     for (const Step& s : steps) {
         switch (s.kind) {
         case Step::Probe:
-            rig.t.Test_pointClick(s.value);
+            rig.t.probe(s.value);
             break;
         case Step::Pick:
             rig.pick(s.value);
             break;
         case Step::Grade:
-            rig.t.Replace_part_buttonClick();
+            rig.t.grade_selected_part();
             break;
         case Step::Ohmmeter_on:
-            rig.t.Part_DblClick(Control::body_of_resistor);
-            rig.t.ohmmeter_on_buttonClick();
-            rig.t.ohmmeter_on_buttonClick(); // already on: free
-            rig.t.ohmmeter_off_buttonClick();
+            rig.t.test_part_on_ohmmeter(Control::body_of_resistor);
+            rig.t.switch_ohmmeter_on();
+            rig.t.switch_ohmmeter_on(); // already on: free
+            rig.t.switch_ohmmeter_off();
             break;
         }
     }
@@ -128,12 +129,12 @@ TEST_P(Grading_play, EndsWithPointsScoreAndTexts)
     const Play& play = GetParam();
     Seeded_rig rig(1234u);
     rig.start("Bridge_Trouble_with_Voltmeter");
-    rig.t.Fault_table[1] = static_cast<std::int16_t>(play.fault_code);
+    Test_access::faults(rig.t)[1] = static_cast<std::int16_t>(play.fault_code);
     Play_steps(rig, play.steps);
 
-    EXPECT_EQ(rig.t.Points_available, play.points_available);
-    EXPECT_EQ(rig.t.Total_score, play.total_score);
-    EXPECT_EQ(rig.t.Wrong_tries, play.wrong_tries);
+    EXPECT_EQ(Test_access::points(rig.t), play.points_available);
+    EXPECT_EQ(Test_access::total(rig.t), play.total_score);
+    EXPECT_EQ(Test_access::wrong_tries(rig.t), play.wrong_tries);
     EXPECT_EQ(rig.ui.text(Control::User_Score_third_line), play.third_line);
     EXPECT_EQ(rig.ui.text(Control::User_Score_line_four), play.line_four);
     EXPECT_EQ(rig.ui.text(Control::User_Score_line_five), play.line_five);
@@ -151,16 +152,16 @@ class Grading : public ::testing::Test {
 protected:
     Seeded_rig rig{1234u};
     Memory_panel& ui = rig.ui;
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     void SetUp() override { rig.start("Bridge_Trouble_with_Scope"); }
 };
 
 TEST_F(Grading, CorrectAnswerLocksTheSupplyAndOffersTheNextOne)
 {
-    t.Fault_table[1] = 5;
+    Test_access::faults(t)[1] = 5;
     ui.notebook_page = "Schematic";
     rig.pick(4);
-    t.Replace_part_buttonClick();
+    t.grade_selected_part();
     EXPECT_EQ(ui.notebook_page, "User Score");
     EXPECT_FALSE(ui.is_enabled(Control::TabbedNotebook1));
     EXPECT_FALSE(ui.is_visible(Control::Replace_part_button));
@@ -175,9 +176,9 @@ TEST_F(Grading, CorrectAnswerLocksTheSupplyAndOffersTheNextOne)
 
 TEST_F(Grading, WrongAnswerTurnsToTheScoresButKeepsTheSupplyOpen)
 {
-    t.Fault_table[1] = 5;
+    Test_access::faults(t)[1] = 5;
     rig.pick(0);
-    t.Replace_part_buttonClick();
+    t.grade_selected_part();
     EXPECT_EQ(ui.notebook_page, "User Score");
     EXPECT_TRUE(ui.is_enabled(Control::TabbedNotebook1));
     EXPECT_TRUE(ui.is_enabled(Control::RadioGroup1));
@@ -203,24 +204,24 @@ TEST_P(Third_wrong_grading, ShowsTheArrowTurnsRedAndEndsTheSupply)
     const Arrow_case c = GetParam();
     Seeded_rig rig(31u);
     rig.start("Bridge_Trouble_with_Voltmeter");
-    rig.t.Fault_table[1] = static_cast<std::int16_t>(c.fault_code);
-    rig.t.Test_pointClick(18);
+    Test_access::faults(rig.t)[1] = static_cast<std::int16_t>(c.fault_code);
+    rig.t.probe(18);
     for (int i = 0; i < 3; ++i)
         rig.grade_wrong();
     const Memory_panel& ui = rig.ui;
 
     EXPECT_TRUE(ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
     EXPECT_EQ(ui.position(Control::Right_Answer_arrow_pointer_picture), (Point{425, 254 + 14 * c.answer_item}));
-    EXPECT_EQ(rig.t.Fault_table[1], c.answer_item);
+    EXPECT_EQ(Test_access::faults(rig.t)[1], c.answer_item);
     for (Control line : Score_lines)
         EXPECT_EQ(ui.font_colour(line), Colour::Red);
     EXPECT_EQ(ui.text(Control::User_Score_third_line), Wrong_3_third);
     EXPECT_EQ(ui.text(Control::User_Score_line_four), Wrong_3);
     EXPECT_EQ(ui.text(Control::User_Score_line_five), Wrong_3_next);
     EXPECT_EQ(ui.text(Control::User_Score_second_line), "Your current total score is 0 points.");
-    EXPECT_EQ(rig.t.Total_score, 0);
-    EXPECT_EQ(rig.t.Wrong_tries, 0);
-    EXPECT_EQ(rig.t.Points_available, 13);
+    EXPECT_EQ(Test_access::total(rig.t), 0);
+    EXPECT_EQ(Test_access::wrong_tries(rig.t), 0);
+    EXPECT_EQ(Test_access::points(rig.t), 13);
     EXPECT_FALSE(ui.is_enabled(Control::RadioGroup1));
     EXPECT_FALSE(ui.is_enabled(Control::TabbedNotebook1));
     EXPECT_FALSE(ui.is_visible(Control::Replace_part_button));
@@ -238,12 +239,12 @@ TEST(Grading_total, TwoSuppliesAddUp)
 {
     Seeded_rig rig(11u);
     rig.start("Fullwave_Trouble_with_Voltmeter");
-    rig.t.Test_pointClick(18);
+    rig.t.probe(18);
     rig.solve(); // 12
-    rig.t.Next_power_supply();
+    rig.t.next_supply();
     rig.grade_wrong();
     rig.solve(); // 8
-    EXPECT_EQ(rig.t.Total_score, 20);
+    EXPECT_EQ(Test_access::total(rig.t), 20);
     EXPECT_EQ(rig.ui.text(Control::User_Score_second_line), "Your current total score is 20 points.");
 }
 
@@ -290,29 +291,29 @@ TEST(Part_selection_grading, ClearedDiodeSelectionIsGradedAsNoSelection)
 {
     Seeded_rig rig(3u);
     rig.start("Halfwave_Trouble_with_Voltmeter");
-    rig.t.Fault_table[1] = 8;
+    Test_access::faults(rig.t)[1] = 8;
     rig.pick(9); // "Diode D2" does not exist on this board
-    rig.t.Replace_part_buttonClick();
-    EXPECT_EQ(rig.t.Wrong_tries, 1);
+    rig.t.grade_selected_part();
+    EXPECT_EQ(Test_access::wrong_tries(rig.t), 1);
     EXPECT_EQ(rig.ui.text(Control::User_Score_line_four), Wrong_1);
 }
 
 // ---- the next supply ------------------------------------------------------------------
 
-TEST(Next_power_supply, SetsUpTheNextProblemFresh)
+TEST(next_supply, SetsUpTheNextProblemFresh)
 {
     Seeded_rig rig(2024u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     const Memory_panel& ui = rig.ui;
     rig.start("Bridge_Trouble_with_Voltmeter");
-    t.Test_pointClick(18);
+    t.probe(18);
     for (int i = 0; i < 3; ++i)
         rig.grade_wrong();
     const std::string total_line = ui.text(Control::User_Score_second_line);
 
-    t.Next_power_supply();
-    EXPECT_EQ(t.Current_problem, 2);
-    EXPECT_EQ(t.Fault_code(), t.Fault_table[2]);
+    t.next_supply();
+    EXPECT_EQ(Test_access::current_problem(t), 2);
+    EXPECT_EQ(t.fault_code(), Test_access::faults(t)[2]);
     EXPECT_TRUE(ui.is_visible(Control::Replace_part_button));
     EXPECT_FALSE(ui.is_visible(Control::Score_page_text_cover_panel));
     EXPECT_FALSE(ui.is_visible(Control::Screen_total_cover_for_next_selection));
@@ -323,7 +324,7 @@ TEST(Next_power_supply, SetsUpTheNextProblemFresh)
     for (Control line : Score_lines)
         EXPECT_EQ(ui.font_colour(line), Colour::Blue);
     EXPECT_EQ(ui.position(Control::red_probe_tip_icon), (Point{15, 165}));
-    EXPECT_EQ(t.Selected_test_point, 3);
+    EXPECT_EQ(Test_access::probed_point(t), 3);
     EXPECT_EQ(ui.text(Control::User_Score_top_line), "Power supply 2 of 10 --");
     EXPECT_EQ(ui.text(Control::User_Score_second_line), total_line);
     EXPECT_EQ(ui.text(Control::User_Score_third_line), Thirteen_points);
@@ -332,29 +333,29 @@ TEST(Next_power_supply, SetsUpTheNextProblemFresh)
 
     // The move back to ground was charged, yet the new supply offers all 13;
     // standing on ground already, a click there is free.
-    EXPECT_EQ(t.Last_charged_probe_left, 15);
-    EXPECT_EQ(t.Last_charged_probe_top, 165);
-    EXPECT_EQ(t.Points_available, 13);
-    t.Test_pointClick(3);
-    EXPECT_EQ(t.Points_available, 13);
-    t.Test_pointClick(19);
-    EXPECT_EQ(t.Points_available, 12);
+    EXPECT_EQ(Test_access::last_charged(t).left, 15);
+    EXPECT_EQ(Test_access::last_charged(t).top, 165);
+    EXPECT_EQ(Test_access::points(t), 13);
+    t.probe(3);
+    EXPECT_EQ(Test_access::points(t), 13);
+    t.probe(19);
+    EXPECT_EQ(Test_access::points(t), 12);
 }
 
-TEST(Next_power_supply, BuildsTheNewProblemsCircuit)
+TEST(next_supply, BuildsTheNewProblemsCircuit)
 {
     Seeded_rig rig(66u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     rig.start("Bridge_Trouble_with_Scope");
-    const double first_line_voltage = t.Parameters.Line_voltage;
+    const double first_line_voltage = Test_access::parameters(t).Line_voltage;
     const std::string first_regulator = rig.ui.text(Control::Component_spec_5);
     bool changed = false;
     for (int p = 1; p < 10; ++p) {
         rig.solve();
-        t.Next_power_supply();
-        changed = changed || t.Parameters.Line_voltage != first_line_voltage ||
+        t.next_supply();
+        changed = changed || Test_access::parameters(t).Line_voltage != first_line_voltage ||
                   rig.ui.text(Control::Component_spec_5) != first_regulator;
-        ASSERT_EQ(t.Current_problem, p + 1);
+        ASSERT_EQ(Test_access::current_problem(t), p + 1);
     }
     EXPECT_TRUE(changed);
 }
@@ -365,15 +366,15 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
 {
     const bool solved = GetParam();
     Seeded_rig rig(10u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     Memory_panel& ui = rig.ui;
     rig.start("Halfwave_Trouble_with_Voltmeter");
     for (int p = 1; p < 10; ++p) {
         rig.solve();
         EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Next Power Supply") << "supply " << p;
-        t.Next_power_supply();
+        t.next_supply();
     }
-    ASSERT_EQ(t.Current_problem, 10);
+    ASSERT_EQ(Test_access::current_problem(t), 10);
     ASSERT_EQ(ui.text(Control::User_Score_top_line), "Power supply 10 of 10 --");
     if (solved)
         rig.solve();
@@ -381,7 +382,7 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
         for (int i = 0; i < 3; ++i)
             rig.grade_wrong();
 
-    EXPECT_EQ(t.Total_score, solved ? 130 : 117);
+    EXPECT_EQ(Test_access::total(t), solved ? 130 : 117);
     EXPECT_EQ(ui.text(Control::User_Score_third_line), " ");
     EXPECT_EQ(ui.text(Control::User_Score_line_five), Complete);
     EXPECT_EQ(ui.text(Control::User_Score_line_four), solved ? Right : Wrong_3);
@@ -390,11 +391,11 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
     ASSERT_FALSE(ui.screen_visible(Screen::Certificate));
 
     const Point probe = ui.position(Control::red_probe_tip_icon);
-    t.Next_power_supply();
+    t.next_supply();
     EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
     EXPECT_EQ(ui.front, Screen::Certificate);
-    EXPECT_EQ(t.Current_problem, 10);
-    EXPECT_EQ(t.Total_score, solved ? 130 : 117);
+    EXPECT_EQ(Test_access::current_problem(t), 10);
+    EXPECT_EQ(Test_access::total(t), solved ? 130 : 117);
     EXPECT_EQ(ui.text(Control::User_Score_top_line), "Power supply 10 of 10 --");
     EXPECT_EQ(ui.text(Control::User_Score_line_five), Complete);
     EXPECT_EQ(ui.position(Control::red_probe_tip_icon), probe);
@@ -412,32 +413,32 @@ TEST_P(Quit_answer, OnlyYesLeavesForTheMenu)
 {
     const Answer answer = GetParam();
     Seeded_rig rig(5u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     Memory_panel& ui = rig.ui;
     rig.start("Bridge_Trouble_with_Voltmeter");
-    t.Test_pointClick(18);
+    t.probe(18);
     rig.grade_wrong();
-    t.Part_DblClick(Control::body_of_resistor);
-    t.ohmmeter_on_buttonClick();
-    ASSERT_EQ(t.Ohmmeter_in_use, 1);
-    const int points = t.Points_available;
+    t.test_part_on_ohmmeter(Control::body_of_resistor);
+    t.switch_ohmmeter_on();
+    ASSERT_EQ(Test_access::ohmmeter_on(t), 1);
+    const int points = Test_access::points(t);
 
     ui.confirm_answer = answer;
-    t.Quit_button_oneClick();
+    t.quit_exercise();
     ASSERT_EQ(ui.confirmations.size(), 1u);
     EXPECT_EQ(ui.confirmations.front(), "Confirm|Are you sure?");
 
     // The exercise state is the same either way.
-    EXPECT_EQ(t.Points_available, points);
-    EXPECT_EQ(t.Wrong_tries, 1);
-    EXPECT_EQ(t.Current_problem, 1);
-    EXPECT_EQ(t.Selected_test_point, 18);
+    EXPECT_EQ(Test_access::points(t), points);
+    EXPECT_EQ(Test_access::wrong_tries(t), 1);
+    EXPECT_EQ(Test_access::current_problem(t), 1);
+    EXPECT_EQ(Test_access::probed_point(t), 18);
 
     if (answer == Answer::Yes) {
         EXPECT_TRUE(ui.screen_visible(Screen::Menu));
         EXPECT_EQ(ui.front, Screen::Menu);
         EXPECT_TRUE(ui.screen_visible(Screen::Workbench)) << "the workbench is only covered";
-        EXPECT_EQ(t.Ohmmeter_in_use, 0);
+        EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
         EXPECT_FALSE(ui.is_visible(Control::resistor_on_ohmmeter));
         EXPECT_FALSE(ui.is_visible(Control::mask_for_board_scope));
         EXPECT_TRUE(ui.is_visible(Control::TabbedNotebook1));
@@ -445,7 +446,7 @@ TEST_P(Quit_answer, OnlyYesLeavesForTheMenu)
     } else {
         EXPECT_FALSE(ui.screen_visible(Screen::Menu));
         EXPECT_EQ(ui.front, Screen::Workbench);
-        EXPECT_EQ(t.Ohmmeter_in_use, 1);
+        EXPECT_EQ(Test_access::ohmmeter_on(t), 1);
         EXPECT_TRUE(ui.is_visible(Control::resistor_on_ohmmeter));
         EXPECT_FALSE(ui.is_visible(Control::TabbedNotebook1));
         EXPECT_NE(ui.text(Control::ohmmeter_display), "OFF");
@@ -461,11 +462,11 @@ TEST(Quit, WithoutTheOhmmeterKeepsTheVoltmeterReading)
 {
     Seeded_rig rig(5u);
     rig.start("Bridge_Trouble_with_Voltmeter");
-    rig.t.Test_pointClick(18);
+    rig.t.probe(18);
     const std::string reading = rig.ui.text(Control::Voltmeter_Display);
     ASSERT_NE(reading, "OFF");
     ASSERT_FALSE(reading.empty());
-    rig.t.Quit_button_oneClick();
+    rig.t.quit_exercise();
     EXPECT_EQ(rig.ui.front, Screen::Menu);
     EXPECT_EQ(rig.ui.text(Control::Voltmeter_Display), reading);
 }
@@ -474,11 +475,11 @@ TEST(Quit, FromTheOhmmeterGivesTheVoltmeterReadingBack)
 {
     Seeded_rig rig(5u);
     rig.start("Halfwave_Trouble_with_Voltmeter");
-    rig.t.Test_pointClick(18);
+    rig.t.probe(18);
     const std::string reading = rig.ui.text(Control::Voltmeter_Display);
-    rig.t.Part_DblClick(Control::body_of_resistor);
+    rig.t.test_part_on_ohmmeter(Control::body_of_resistor);
     ASSERT_EQ(rig.ui.text(Control::Voltmeter_Display), "OFF");
-    rig.t.Quit_button_oneClick();
+    rig.t.quit_exercise();
     EXPECT_EQ(rig.ui.text(Control::Voltmeter_Display), reading);
 }
 

@@ -1,4 +1,5 @@
 #include "support/exercise_rig.h"
+#include "support/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(Splash, ContinueHidesItAndBringsTheMenuForward)
     Seeded_rig rig(1u);
     ASSERT_TRUE(rig.ui.screen_visible(Screen::Splash));
     ASSERT_FALSE(rig.ui.screen_visible(Screen::Menu));
-    rig.t.Agree_ButtonClick();
+    rig.t.continue_from_splash();
     EXPECT_FALSE(rig.ui.screen_visible(Screen::Splash));
     EXPECT_TRUE(rig.ui.screen_visible(Screen::Menu));
     EXPECT_EQ(rig.ui.front, Screen::Menu);
@@ -38,7 +39,7 @@ TEST(Splash, ContinueHidesItAndBringsTheMenuForward)
 TEST(Menu, StartingAnExerciseHidesTheMenu)
 {
     Seeded_rig rig(1u);
-    rig.t.Agree_ButtonClick();
+    rig.t.continue_from_splash();
     rig.start("Fullwave_Practice_with_Scope");
     EXPECT_FALSE(rig.ui.screen_visible(Screen::Menu));
     EXPECT_EQ(rig.ui.front, Screen::Workbench);
@@ -48,9 +49,9 @@ TEST(Menu, QuitLeavesTheProgramWithoutAsking)
 {
     Seeded_rig rig(1u);
     rig.start("Bridge_Trouble_with_Voltmeter");
-    rig.t.Test_pointClick(18);
-    rig.t.Show_the_menu();
-    rig.t.Quit_The_Program();
+    rig.t.probe(18);
+    rig.t.show_menu();
+    rig.t.exit_program();
     EXPECT_TRUE(rig.ui.closed);
     EXPECT_TRUE(rig.ui.confirmations.empty());
 }
@@ -83,11 +84,11 @@ TEST_P(Information_panel, ShowsOneMemoAtATime)
     rig.ui.set_text(Control::Memo_heading_label, "untouched");
     for (int click : GetParam().clicks) {
         if (click == 1)
-            rig.t.Show_info_panel(true);
+            rig.t.show_information(true);
         else if (click == 3)
-            rig.t.Show_info_panel(false);
+            rig.t.show_information(false);
         else
-            rig.t.BitBtn2Click();
+            rig.t.close_information();
     }
     const Panel_state& want = GetParam().after;
     EXPECT_EQ(rig.ui.is_visible(Control::Panel_for_memo), want.panel);
@@ -110,10 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Information_panel_state, SurvivesAnExerciseAndComingBackToTheMenu)
 {
     Seeded_rig rig(1u);
-    rig.t.Show_info_panel(false);
+    rig.t.show_information(false);
     rig.start("Halfwave_Trouble_with_Voltmeter");
     rig.ui.confirm_answer = Answer::Yes;
-    rig.t.Quit_button_oneClick();
+    rig.t.quit_exercise();
     EXPECT_TRUE(rig.ui.is_visible(Control::Panel_for_memo));
     EXPECT_TRUE(rig.ui.is_visible(Control::Memo2));
     EXPECT_FALSE(rig.ui.is_visible(Control::Memo1));
@@ -162,7 +163,7 @@ TEST(Menu_animation, AlternatesOverlaysAndChangesTheSpotOnlyOnADrawOfOne)
         rig.random.push_int(tick.draw);
     int n = 0;
     for (const Tick& tick : ticks) {
-        rig.t.Menu_Timer1Timer();
+        rig.t.animate_menu_picture();
         ++n;
         const Look now = Look_of(ui);
         EXPECT_EQ(now.bridge, tick.after.bridge) << "tick " << n;
@@ -180,7 +181,7 @@ TEST(Menu_animation, DrawsFromTheExercisesGenerator)
     // A tick between two exercises shifts what the next exercise draws.
     Seeded_rig plain(77u);
     Seeded_rig ticked(77u);
-    ticked.t.Menu_Timer1Timer();
+    ticked.t.animate_menu_picture();
     EXPECT_NE(plain.random.state(), ticked.random.state());
 }
 
@@ -188,14 +189,14 @@ TEST(Menu_creation, CopiesTheBoardPicturesAndEndsPracticeMode)
 {
     Seeded_rig rig(1u);
     rig.ui.copies.clear();
-    rig.t.Practice_mode = 1;
-    rig.t.Menu_FormCreate();
+    Test_access::practising(rig.t) = 1;
+    rig.t.set_up_menu();
     const std::vector<std::pair<Control, Control>> expected{
         {Control::main_pc_board, Control::Picture_at_bottom},
         {Control::bridge_overlay_picture, Control::Overlay_picture_of_bridge},
         {Control::full_wave_overlay_picture, Control::Full_wave_overlay}};
     EXPECT_EQ(rig.ui.copies, expected);
-    EXPECT_EQ(rig.t.Practice_mode, 0);
+    EXPECT_EQ(Test_access::practising(rig.t), 0);
     EXPECT_FALSE(rig.ui.screen_visible(Screen::Menu)) << "the menu stays hidden";
 }
 

@@ -1,4 +1,5 @@
 #include "circuit/parameters.h"
+#include "support/test_access.h"
 #include "instruments/number_format.h"
 #include "support/exercise_rig.h"
 
@@ -32,7 +33,7 @@ class Every_exercise : public ::testing::TestWithParam<Exercise_kind> {
 protected:
     Seeded_rig rig{2718u};
     Memory_panel& ui = rig.ui;
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     void SetUp() override { rig.start(GetParam().button); }
 };
 
@@ -41,9 +42,9 @@ TEST_P(Every_exercise, SetsTheKindAndBothHeadingsAndBringsTheWorkbenchForward)
     const Exercise_kind& kind = GetParam();
     EXPECT_EQ(ui.text(Control::Heading_main_label), kind.heading);
     EXPECT_EQ(ui.text(Control::Heading_main_label_2), kind.heading);
-    EXPECT_EQ(t.Supply_type, kind.supply);
-    EXPECT_EQ(t.Using_voltmeter, kind.voltmeter);
-    EXPECT_EQ(t.Practice_mode, kind.practice);
+    EXPECT_EQ(Test_access::supply_type(t), kind.supply);
+    EXPECT_EQ(Test_access::using_voltmeter(t), kind.voltmeter);
+    EXPECT_EQ(Test_access::practising(t), kind.practice);
     EXPECT_FALSE(ui.screen_visible(Screen::Menu));
     EXPECT_TRUE(ui.screen_visible(Screen::Workbench));
     EXPECT_EQ(ui.front, Screen::Workbench);
@@ -52,25 +53,25 @@ TEST_P(Every_exercise, SetsTheKindAndBothHeadingsAndBringsTheWorkbenchForward)
 
 TEST_P(Every_exercise, LeavesTheStartingStateOfTheFirstProblem)
 {
-    EXPECT_EQ(t.Current_problem, 1);
-    EXPECT_EQ(t.Points_per_supply, 13);
-    EXPECT_EQ(t.Points_available, 13);
-    EXPECT_EQ(t.Total_score, 0);
-    EXPECT_EQ(t.Wrong_tries, 0);
-    EXPECT_EQ(t.Seconds_on_task, 0u);
-    EXPECT_EQ(t.Selected_test_point, 3);
-    EXPECT_EQ(t.AC_DC_selection, 1);
-    EXPECT_EQ(t.Vertical_gain, 1.0);
-    EXPECT_EQ(t.Trace_vertical_position, 20.0);
-    EXPECT_EQ(t.Trace_horizontal_position, 10.0);
+    EXPECT_EQ(Test_access::current_problem(t), 1);
+    EXPECT_EQ(Scorecard::Points_per_supply, 13);
+    EXPECT_EQ(Test_access::points(t), 13);
+    EXPECT_EQ(Test_access::total(t), 0);
+    EXPECT_EQ(Test_access::wrong_tries(t), 0);
+    EXPECT_EQ(Test_access::seconds_on_task(t), 0u);
+    EXPECT_EQ(Test_access::probed_point(t), 3);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 1);
+    EXPECT_EQ(Test_access::gain(t), 1.0);
+    EXPECT_EQ(Test_access::trace_vertical(t), 20.0);
+    EXPECT_EQ(Test_access::trace_horizontal(t), 10.0);
     EXPECT_EQ(ui.selected_item(Control::Scope_Vertical_Gain_Radiogroup), 3);
     EXPECT_EQ(ui.selected_item(Control::Scope_AC_DC_Selection), 0);
     EXPECT_EQ(ui.selected_item(Control::RadioGroup1), -1);
     EXPECT_EQ(ui.position(Control::red_probe_tip_icon), (Point{15, 165}));
-    EXPECT_EQ(t.Last_charged_probe_left, 15);
-    EXPECT_EQ(t.Last_charged_probe_top, 165);
+    EXPECT_EQ(Test_access::last_charged(t).left, 15);
+    EXPECT_EQ(Test_access::last_charged(t).top, 165);
     EXPECT_EQ(ui.text(Control::ohmmeter_display), "OFF");
-    EXPECT_EQ(t.Ohmmeter_in_use, 0);
+    EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
     EXPECT_EQ(ui.notebook_page, "Part Specifications");
     EXPECT_TRUE(ui.is_enabled(Control::TabbedNotebook1));
     EXPECT_TRUE(ui.is_enabled(Control::Timer1)) << "meter drift timer";
@@ -115,7 +116,7 @@ TEST_P(Every_exercise, ShowsGradingControlsOnlyWhenTroubleshooting)
     EXPECT_EQ(ui.is_visible(Control::Replace_part_button), !practice);
     EXPECT_EQ(ui.is_enabled(Control::RadioGroup1), !practice);
     EXPECT_FALSE(ui.is_visible(Control::Score_Next_Item_Button));
-    EXPECT_EQ(t.Fault_code() == No_fault, practice);
+    EXPECT_EQ(t.fault_code() == No_fault, practice);
 }
 
 TEST_P(Every_exercise, FitsBoardAndSchematicToTheSupply)
@@ -144,7 +145,7 @@ TEST_P(Every_exercise, FitsBoardAndSchematicToTheSupply)
 TEST_P(Every_exercise, InstrumentReadsTheGroundPoint)
 {
     if (GetParam().voltmeter == 1) {
-        const double shown = Parse_general(ui.text(Control::Voltmeter_Display), '.');
+        const double shown = Parse_general(ui.text(Control::Voltmeter_Display), ".");
         EXPECT_LT(std::fabs(shown), 0.1) << ui.text(Control::Voltmeter_Display);
     } else {
         ASSERT_FALSE(rig.scope.steps.empty());
@@ -190,43 +191,43 @@ TEST(Reset, NextExerciseUndoesTheLayoutOfThePreviousOne)
 TEST(Reset, ExerciseQuitMidwayStartsOverFromScratch)
 {
     Seeded_rig rig(4242u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     rig.start("Bridge_Trouble_with_Voltmeter");
     rig.solve();
-    t.Next_power_supply();
-    t.Test_pointClick(18);
-    t.Test_pointClick(20);
+    t.next_supply();
+    t.probe(18);
+    t.probe(20);
     rig.grade_wrong();
     for (int i = 0; i < 500; ++i)
-        t.Timer_for_on_taskTimer();
-    ASSERT_EQ(t.Current_problem, 2);
-    ASSERT_EQ(t.Total_score, 13);
-    ASSERT_EQ(t.Wrong_tries, 1);
+        t.on_task_tick();
+    ASSERT_EQ(Test_access::current_problem(t), 2);
+    ASSERT_EQ(Test_access::total(t), 13);
+    ASSERT_EQ(Test_access::wrong_tries(t), 1);
     rig.ui.confirm_answer = Answer::Yes;
-    t.Quit_button_oneClick();
+    t.quit_exercise();
     ASSERT_EQ(rig.ui.front, Screen::Menu);
 
     rig.start("Bridge_Trouble_with_Voltmeter");
-    EXPECT_EQ(t.Current_problem, 1);
-    EXPECT_EQ(t.Total_score, 0);
-    EXPECT_EQ(t.Wrong_tries, 0);
-    EXPECT_EQ(t.Points_available, 13);
-    EXPECT_EQ(t.Seconds_on_task, 0u);
-    EXPECT_EQ(t.Selected_test_point, 3);
+    EXPECT_EQ(Test_access::current_problem(t), 1);
+    EXPECT_EQ(Test_access::total(t), 0);
+    EXPECT_EQ(Test_access::wrong_tries(t), 0);
+    EXPECT_EQ(Test_access::points(t), 13);
+    EXPECT_EQ(Test_access::seconds_on_task(t), 0u);
+    EXPECT_EQ(Test_access::probed_point(t), 3);
     EXPECT_EQ(rig.ui.position(Control::red_probe_tip_icon), (Point{15, 165}));
     EXPECT_EQ(rig.ui.text(Control::User_Score_top_line), "Power supply 1 of 10 --");
     EXPECT_EQ(rig.ui.text(Control::User_Score_second_line), "Your current total score is 0 points.");
     EXPECT_EQ(rig.ui.text(Control::User_Score_third_line),
               "13 points are available for repair of the current power supply.");
     // The first probe move of the new exercise costs a point again.
-    t.Test_pointClick(18);
-    EXPECT_EQ(t.Points_available, 12);
+    t.probe(18);
+    EXPECT_EQ(Test_access::points(t), 12);
 }
 
 TEST(Reset, FailedSupplyOfAnEarlierExerciseLeavesNoTrace)
 {
     Seeded_rig rig(555u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     rig.start("Fullwave_Trouble_with_Scope");
     rig.grade_wrong();
     rig.grade_wrong();
@@ -235,7 +236,7 @@ TEST(Reset, FailedSupplyOfAnEarlierExerciseLeavesNoTrace)
     ASSERT_FALSE(rig.ui.is_enabled(Control::TabbedNotebook1));
     ASSERT_FALSE(rig.ui.is_enabled(Control::RadioGroup1));
     ASSERT_TRUE(rig.ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
-    t.Quit_button_oneClick();
+    t.quit_exercise();
 
     rig.start("Fullwave_Trouble_with_Voltmeter");
     for (Control c : Score_lines)
@@ -251,12 +252,12 @@ TEST(Reset, FailedSupplyOfAnEarlierExerciseLeavesNoTrace)
 TEST(Reset, CompletedExerciseGetsItsNextSupplyButtonBack)
 {
     Seeded_rig rig(99u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     rig.start("Halfwave_Trouble_with_Voltmeter");
-    t.Current_problem = 10;
+    Test_access::current_problem(t) = 10;
     rig.solve();
     ASSERT_EQ(rig.ui.text(Control::Score_Next_Item_Button), "Score Printing");
-    t.Quit_button_oneClick();
+    t.quit_exercise();
     rig.start("Halfwave_Trouble_with_Voltmeter");
     EXPECT_EQ(rig.ui.text(Control::Score_Next_Item_Button), "Next Power Supply");
 }
@@ -264,29 +265,29 @@ TEST(Reset, CompletedExerciseGetsItsNextSupplyButtonBack)
 TEST(Reset, ScopeSettingsOfAnEarlierExerciseAreRestored)
 {
     Seeded_rig rig(8u);
-    Trainer& t = rig.t;
+    Session& t = rig.t;
     rig.start("Bridge_Trouble_with_Scope");
-    t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 0);
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 1);
-    t.scope_up_arrowClick();
-    t.scope_left_arrowClick();
-    ASSERT_EQ(t.Vertical_gain, 250.0);
-    ASSERT_EQ(t.AC_DC_selection, 2);
+    t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 0);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
+    t.raise_trace();
+    t.move_trace_left();
+    ASSERT_EQ(Test_access::gain(t), 250.0);
+    ASSERT_EQ(Test_access::voltmeter_row(t), 2);
 
     rig.start("Bridge_Practice_with_Voltmeter");
-    EXPECT_EQ(t.Vertical_gain, 1.0);
-    EXPECT_EQ(t.AC_DC_selection, 1);
+    EXPECT_EQ(Test_access::gain(t), 1.0);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 1);
     EXPECT_EQ(rig.ui.selected_item(Control::Scope_AC_DC_Selection), 0);
-    EXPECT_EQ(t.Trace_vertical_position, 20.0);
-    EXPECT_EQ(t.Trace_horizontal_position, 10.0);
+    EXPECT_EQ(Test_access::trace_vertical(t), 20.0);
+    EXPECT_EQ(Test_access::trace_horizontal(t), 10.0);
 }
 
 TEST(Reset, WorkbenchCreationShowsTheVoltmeterLayoutAndDrawsNoFaults)
 {
     Scripted_rig rig;
     const Memory_panel& ui = rig.ui;
-    EXPECT_TRUE(rig.t.Supply_type.empty());
-    EXPECT_EQ(rig.t.Current_problem, 1);
+    EXPECT_TRUE(Test_access::supply_type(rig.t).empty());
+    EXPECT_EQ(Test_access::current_problem(rig.t), 1);
     EXPECT_TRUE(ui.is_visible(Control::Voltmeter_Display));
     EXPECT_FALSE(ui.is_visible(Control::Scope_screen_plot));
     EXPECT_EQ(ui.position(Control::Scope_AC_DC_Selection), (Point{416, 144}));
@@ -335,11 +336,11 @@ TEST(Reset_draw_order, VoltmeterReadingThenFaultsThenTwoParameterBlocksThenReadi
     const std::string block = Parameter_block();
     EXPECT_EQ(rig.random.pattern(), "I99 R " + Repeat("I8", 10) + " " + block + " " + block + " I99 R");
     const std::array<std::int16_t, 11> faults{0, 8, 7, 6, 5, 4, 3, 2, 1, 3, 6};
-    EXPECT_EQ(rig.t.Fault_table, faults);
+    EXPECT_EQ(Test_access::faults(rig.t), faults);
     // The second parameter draw is the one that stands.
-    EXPECT_DOUBLE_EQ(rig.t.Parameters.Line_voltage, 126.9);
-    EXPECT_EQ(rig.t.Parameters.Secondary_rating, 12);
-    EXPECT_EQ(rig.t.Parameters.Regulator_voltage, 8.0);
+    EXPECT_DOUBLE_EQ(Test_access::parameters(rig.t).Line_voltage, 126.9);
+    EXPECT_EQ(Test_access::parameters(rig.t).Secondary_rating, 12);
+    EXPECT_EQ(Test_access::parameters(rig.t).Regulator_voltage, 8.0);
     EXPECT_EQ(rig.ui.text(Control::Component_spec_5), "Regulator = 8 Volts , Type LM7808");
     EXPECT_EQ(rig.ui.text(Control::Component_spec_2), "Transformer Secondary = 12 V");
 }
@@ -354,9 +355,9 @@ TEST(Reset_draw_order, OscilloscopeExerciseEndsWithoutAMeterDraw)
 
     const std::string block = Parameter_block();
     EXPECT_EQ(rig.random.pattern(), "I99 R " + Repeat("I9", 10) + " " + block + " " + block);
-    EXPECT_EQ(rig.t.Fault_table[1], No_fault);
-    EXPECT_EQ(rig.t.Fault_table[2], 2);
-    EXPECT_EQ(rig.t.Fault_table[10], 1);
+    EXPECT_EQ(Test_access::faults(rig.t)[1], No_fault);
+    EXPECT_EQ(Test_access::faults(rig.t)[2], 2);
+    EXPECT_EQ(Test_access::faults(rig.t)[10], 1);
 }
 
 TEST(Reset_draw_order, CouplingLeftOnAcTakesAnExtraReadingBeforeTheGroundReading)
@@ -365,7 +366,7 @@ TEST(Reset_draw_order, CouplingLeftOnAcTakesAnExtraReadingBeforeTheGroundReading
     rig.random.push_int(0);
     rig.random.push_ints({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 1});
     rig.start("Bridge_Trouble_with_Voltmeter");
-    rig.t.Select_radio_item(Control::Scope_AC_DC_Selection, 1);
+    rig.t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
     rig.random.clear_log();
 
     // Selecting DC again runs the coupling handler, which reads the meter.
@@ -375,7 +376,7 @@ TEST(Reset_draw_order, CouplingLeftOnAcTakesAnExtraReadingBeforeTheGroundReading
     const std::string block = Parameter_block();
     EXPECT_EQ(rig.random.pattern(), "I99 R I99 R " + Repeat("I11", 11) + " " + block + " " + block + " I99 R");
     const std::array<std::int16_t, 11> faults{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    EXPECT_EQ(rig.t.Fault_table, faults);
+    EXPECT_EQ(Test_access::faults(rig.t), faults);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "exercise/random_source.h"
+#include "common/random_source.h"
 #include "instruments/number_format.h"
 
 #include <gtest/gtest.h>
@@ -64,15 +64,15 @@ TEST(GeneralFormat, WritesReadingsAndDriftValues)
 
 TEST(GeneralFormat, UsesTheGivenDecimalSeparatorBothWays)
 {
-    EXPECT_EQ(General_format(12.04, 8, ','), "12,04");
-    EXPECT_EQ(General_format(-0.0049, 8, ','), "-0,0049");
-    EXPECT_EQ(General_format(0.00001234, 8, ','), "1,234E-5");
-    EXPECT_EQ(General_format(100.0, 8, ','), "100");
+    EXPECT_EQ(General_format(12.04, 8, ","), "12,04");
+    EXPECT_EQ(General_format(-0.0049, 8, ","), "-0,0049");
+    EXPECT_EQ(General_format(0.00001234, 8, ","), "1,234E-5");
+    EXPECT_EQ(General_format(100.0, 8, ","), "100");
 
-    EXPECT_DOUBLE_EQ(Parse_general("12,04", ','), 12.04);
-    EXPECT_DOUBLE_EQ(Parse_general("-0,0049", ','), -0.0049);
-    EXPECT_DOUBLE_EQ(Parse_general("1,234E-5", ','), 1.234e-5);
-    EXPECT_DOUBLE_EQ(Parse_general("99999,045", ','), 99999.045);
+    EXPECT_DOUBLE_EQ(Parse_general("12,04", ","), 12.04);
+    EXPECT_DOUBLE_EQ(Parse_general("-0,0049", ","), -0.0049);
+    EXPECT_DOUBLE_EQ(Parse_general("1,234E-5", ","), 1.234e-5);
+    EXPECT_DOUBLE_EQ(Parse_general("99999,045", ","), 99999.045);
 }
 
 TEST(ParseGeneral, ReadsEveryShapeTheFormatWrites)
@@ -97,7 +97,7 @@ TEST(ParseGeneral, RoundTripsDriftValuesAtBothPrecisions)
 {
     Seeded_random random(77u);
     const double magnitudes[] = {0.0, 0.098, 1.0, 12.0, 170.0, 4500.0, 99999.0};
-    for (char separator : {'.', ','}) {
+    for (const char* separator : {".", ","}) {
         for (double base : magnitudes) {
             for (int i = 0; i < 200; ++i) {
                 const double sign = (base > 0 && random.Random_real() > 0.5) ? -1.0 : 1.0;

@@ -1,4 +1,5 @@
 #include "support/instruments_bench.h"
+#include "support/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -47,20 +48,19 @@ struct Ohmmeter_bench : Instrument_bench {
     explicit Ohmmeter_bench(const std::string& supply = "bridge", int fault = 1)
     {
         start(Button_for(supply));
-        auto& p = trainer.Parameters;
+        auto& p = Test_access::parameters(session);
         p.Primary_ohms = 5.5;
         p.Secondary_ohms = 0.15;
         p.Resistor_ohms = 4500.12;
         p.Diode_forward_ohms = {0.0, 210.5, 320.25, 430.75, 540.125};
         set_fault(fault);
     }
-    void set_fault(int fault) { trainer.Fault_table[static_cast<std::size_t>(trainer.Current_problem)] = static_cast<std::int16_t>(fault); }
+    void set_fault(int fault) { Test_access::faults(session)[static_cast<std::size_t>(Test_access::current_problem(session))] = static_cast<std::int16_t>(fault); }
+    // The leads' way round, set with the meter off so that nothing is read.
     void reversed(bool on)
     {
-        if (on)
-            panel.show(Control::plus_minus_reversed);
-        else
-            panel.hide(Control::plus_minus_reversed);
+        if (session.ohmmeter().leads_reversed() != on)
+            session.reverse_ohmmeter_leads();
     }
 };
 
@@ -103,15 +103,15 @@ TEST(OhmmeterReading, BaseReadingByPartFaultAndPolarity)
         SCOPED_TRACE(std::to_string(c.part) + " fault " + std::to_string(c.fault) +
                      (c.reversed ? " reversed" : " normal"));
         Ohmmeter_bench bench("bridge", c.fault);
-        bench.trainer.Part_under_test = static_cast<std::int16_t>(c.part);
+        Test_access::ohmmeter_part(bench.session) = static_cast<std::int16_t>(c.part);
         bench.reversed(c.reversed);
         bench.scripted.push_int(c.k);
 
-        bench.trainer.Diode_Checking_With_Ohmmeter();
+        Test_access::read_ohmmeter(bench.session);
 
         EXPECT_EQ(bench.scripted.pattern(), "I99");
         EXPECT_EQ(bench.text(Control::ohmmeter_display), c.shown);
-        EXPECT_EQ(bench.trainer.Ohmmeter_reading_text, c.shown);
+        EXPECT_EQ(Test_access::ohmmeter_text(bench.session), c.shown);
     }
 }
 
@@ -121,10 +121,10 @@ TEST(OhmmeterReading, ResistorAlwaysTestsGood)
         for (bool reversed : {false, true}) {
             SCOPED_TRACE(std::to_string(fault) + (reversed ? " reversed" : " normal"));
             Ohmmeter_bench bench("bridge", fault);
-            bench.trainer.Part_under_test = 12;
+            Test_access::ohmmeter_part(bench.session) = 12;
             bench.reversed(reversed);
             bench.scripted.push_int(45);
-            bench.trainer.Diode_Checking_With_Ohmmeter();
+            Test_access::read_ohmmeter(bench.session);
             EXPECT_EQ(bench.text(Control::ohmmeter_display), "4500.165");
         }
     }
@@ -135,9 +135,9 @@ TEST(OhmmeterReading, PartsItCannotTestLeaveTheDisplayAlone)
     for (int part : {0, 1, 5, 6, 7, 13}) {
         SCOPED_TRACE(part);
         Ohmmeter_bench bench;
-        bench.trainer.Part_under_test = static_cast<std::int16_t>(part);
+        Test_access::ohmmeter_part(bench.session) = static_cast<std::int16_t>(part);
         bench.panel.set_text(Control::ohmmeter_display, "12.3");
-        bench.trainer.Diode_Checking_With_Ohmmeter();
+        Test_access::read_ohmmeter(bench.session);
         EXPECT_EQ(bench.text(Control::ohmmeter_display), "12.3");
         EXPECT_EQ(bench.scripted.pattern(), "");
     }
@@ -147,10 +147,10 @@ TEST(OhmmeterReading, ErrorStaysWithinAHundredthOfAnOhmUpwards)
 {
     Ohmmeter_bench bench;
     bench.use_seeded();
-    bench.trainer.Part_under_test = 9;
+    Test_access::ohmmeter_part(bench.session) = 9;
     bool some_error = false;
     for (int i = 0; i < 2000; ++i) {
-        bench.trainer.Diode_Checking_With_Ohmmeter();
+        Test_access::read_ohmmeter(bench.session);
         const double error = bench.value_of(Control::ohmmeter_display) - 320.25;
         ASSERT_GE(error, -1e-9);
         ASSERT_LE(error, 0.098 + 1e-9);
@@ -162,42 +162,42 @@ TEST(OhmmeterReading, ErrorStaysWithinAHundredthOfAnOhmUpwards)
 TEST(OhmmeterButtons, OnlyTheFirstPressOfOnCharges)
 {
     Ohmmeter_bench bench;
-    auto& t = bench.trainer;
-    ASSERT_EQ(t.Points_available, 13);
-    t.Part_DblClick(Control::body_of_resistor);
-    EXPECT_EQ(t.Points_available, 13);
+    auto& t = bench.session;
+    ASSERT_EQ(Test_access::points(t), 13);
+    t.test_part_on_ohmmeter(Control::body_of_resistor);
+    EXPECT_EQ(Test_access::points(t), 13);
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
 
     bench.scripted.push_ints({10, 20, 30, 40});
-    t.ohmmeter_on_buttonClick();
-    EXPECT_EQ(t.Ohmmeter_in_use, 1);
-    EXPECT_EQ(t.Points_available, 11);
+    t.switch_ohmmeter_on();
+    EXPECT_EQ(Test_access::ohmmeter_on(t), 1);
+    EXPECT_EQ(Test_access::points(t), 11);
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "4500.13");
 
-    t.ohmmeter_on_buttonClick();
+    t.switch_ohmmeter_on();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "4500.14");
-    t.ohmmeter_change_sign_buttonClick();
+    t.reverse_ohmmeter_leads();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "4500.15");
-    t.ohmmeter_on_buttonClick();
+    t.switch_ohmmeter_on();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "4500.16");
-    EXPECT_EQ(t.Points_available, 11);
+    EXPECT_EQ(Test_access::points(t), 11);
     EXPECT_EQ(bench.scripted.pattern(), "I99 I99 I99 I99");
 }
 
 TEST(OhmmeterButtons, PolarityChangeWhileOffMeasuresNothing)
 {
     Ohmmeter_bench bench;
-    auto& t = bench.trainer;
-    t.Part_DblClick(Control::body_of_diode_3);
-    t.ohmmeter_change_sign_buttonClick();
+    auto& t = bench.session;
+    t.test_part_on_ohmmeter(Control::body_of_diode_3);
+    t.reverse_ohmmeter_leads();
     EXPECT_TRUE(bench.panel.is_visible(Control::plus_minus_reversed));
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
     EXPECT_EQ(bench.scripted.pattern(), "");
 
     bench.scripted.push_int(45);
-    t.ohmmeter_on_buttonClick();
+    t.switch_ohmmeter_on();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "99999.045");
-    t.ohmmeter_change_sign_buttonClick();
+    t.reverse_ohmmeter_leads();
     EXPECT_FALSE(bench.panel.is_visible(Control::plus_minus_reversed));
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "430.75");
 }
@@ -205,17 +205,17 @@ TEST(OhmmeterButtons, PolarityChangeWhileOffMeasuresNothing)
 TEST(OhmmeterButtons, CancelAtOnceChargesNothingAndGivesTheVoltmeterBack)
 {
     Ohmmeter_bench bench;
-    auto& t = bench.trainer;
-    t.Test_pointClick(18);
+    auto& t = bench.session;
+    t.probe(18);
     const std::string shown = bench.text(Control::Voltmeter_Display);
-    const auto points = t.Points_available;
+    const auto points = Test_access::points(t);
     bench.scripted.clear_log();
 
-    t.Part_DblClick(Control::secondary_side_of_transformer);
+    t.test_part_on_ohmmeter(Control::secondary_side_of_transformer);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
-    t.ohmmeter_cancel_buttonClick();
+    t.put_part_back();
 
-    EXPECT_EQ(t.Points_available, points);
+    EXPECT_EQ(Test_access::points(t), points);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), shown);
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
     EXPECT_EQ(bench.scripted.pattern(), "");
@@ -259,24 +259,24 @@ TEST(OhmmeterShow, DoubleClickPutsThePartOnTheOhmmeter)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.supply) + " " + std::string(Control_name(c.part)));
         Ohmmeter_bench bench(c.supply);
-        auto& t = bench.trainer;
+        auto& t = bench.session;
         const std::string voltmeter_text = bench.text(Control::Voltmeter_Display);
         ASSERT_NE(voltmeter_text, "OFF");
 
-        t.Part_DblClick(c.part);
+        t.test_part_on_ohmmeter(c.part);
 
         std::set<Control> expected = c.pictures;
         expected.insert(Control::mask_for_board_scope);
         EXPECT_EQ(Visible_ohmmeter_pictures(bench.panel), expected);
-        EXPECT_EQ(t.Part_under_test, c.part_under_test);
+        EXPECT_EQ(Test_access::ohmmeter_part(t), c.part_under_test);
         EXPECT_FALSE(bench.panel.is_visible(Control::TabbedNotebook1));
         EXPECT_FALSE(bench.panel.is_visible(Control::Replace_part_button));
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_AC_DC_Selection));
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_Vertical_Gain_Radiogroup));
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
-        EXPECT_EQ(t.Voltmeter_text_before_ohmmeter, voltmeter_text);
+        EXPECT_EQ(Test_access::voltmeter_text_before_ohmmeter(t), voltmeter_text);
         EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
-        EXPECT_EQ(t.Ohmmeter_in_use, 0);
+        EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
     }
 }
 
@@ -285,10 +285,10 @@ TEST(OhmmeterShow, InAScopeExerciseTheScopeGoesIntoStorageMode)
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Scope");
     const int clears = bench.scope.clears;
-    bench.trainer.Part_DblClick(Control::body_of_diode_2);
+    bench.session.test_part_on_ohmmeter(Control::body_of_diode_2);
     EXPECT_TRUE(bench.panel.is_visible(Control::Oscilloscope_Storage_Mode_Message));
     EXPECT_EQ(bench.scope.clears, clears); // the last trace stays
-    bench.trainer.ohmmeter_off_buttonClick();
+    bench.session.switch_ohmmeter_off();
     EXPECT_FALSE(bench.panel.is_visible(Control::Oscilloscope_Storage_Mode_Message));
 }
 
@@ -308,7 +308,7 @@ TEST(OhmmeterShow, HiddenDiodeBodiesAndTheCapacitorTakeNoDoubleClick)
         Ohmmeter_bench bench(c.supply);
         const std::string voltmeter_text = bench.text(Control::Voltmeter_Display);
 
-        bench.trainer.Part_DblClick(c.part);
+        bench.session.test_part_on_ohmmeter(c.part);
 
         EXPECT_TRUE(Visible_ohmmeter_pictures(bench.panel).empty());
         EXPECT_TRUE(bench.panel.is_visible(Control::TabbedNotebook1));
@@ -334,20 +334,20 @@ TEST(OhmmeterLeave, PutsEverythingBackWithNormalPolarity)
         SCOPED_TRACE(std::string(c.button) + (c.by_cancel ? " cancel" : " off"));
         Instrument_bench bench;
         bench.start(c.button);
-        auto& t = bench.trainer;
-        t.Test_pointClick(19);
+        auto& t = bench.session;
+        t.probe(19);
         const std::string voltmeter_text = bench.text(Control::Voltmeter_Display);
 
-        t.Part_DblClick(Control::body_of_diode_2);
-        t.ohmmeter_change_sign_buttonClick();
-        t.ohmmeter_on_buttonClick();
+        t.test_part_on_ohmmeter(Control::body_of_diode_2);
+        t.reverse_ohmmeter_leads();
+        t.switch_ohmmeter_on();
         ASSERT_NE(bench.text(Control::ohmmeter_display), "OFF");
         if (c.by_cancel)
-            t.ohmmeter_cancel_buttonClick();
+            t.put_part_back();
         else
-            t.ohmmeter_off_buttonClick();
+            t.switch_ohmmeter_off();
 
-        EXPECT_EQ(t.Ohmmeter_in_use, 0);
+        EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
         EXPECT_TRUE(Visible_ohmmeter_pictures(bench.panel).empty());
         EXPECT_TRUE(bench.panel.is_visible(Control::TabbedNotebook1));
         EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
@@ -357,14 +357,14 @@ TEST(OhmmeterLeave, PutsEverythingBackWithNormalPolarity)
         EXPECT_EQ(bench.panel.is_visible(Control::Replace_part_button), !c.practice);
 
         // the next part starts with normal polarity and charges afresh
-        const auto points = t.Points_available;
-        t.Parameters.Diode_forward_ohms[4] = 540.125;
-        t.Fault_table[static_cast<std::size_t>(t.Current_problem)] = 12;
-        t.Part_DblClick(Control::body_of_diode_4);
+        const auto points = Test_access::points(t);
+        Test_access::parameters(t).Diode_forward_ohms[4] = 540.125;
+        Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))] = 12;
+        t.test_part_on_ohmmeter(Control::body_of_diode_4);
         bench.scripted.push_int(0);
-        t.ohmmeter_on_buttonClick();
+        t.switch_ohmmeter_on();
         EXPECT_EQ(bench.text(Control::ohmmeter_display), "540.125");
-        EXPECT_EQ(t.Points_available, points < 2 ? 0 : points - 2);
+        EXPECT_EQ(Test_access::points(t), points < 2 ? 0 : points - 2);
     }
 }
 
@@ -374,10 +374,10 @@ TEST(OhmmeterLeave, QuittingWithoutTheOhmmeterKeepsTheVoltmeterDisplay)
     bench.start("Bridge_Trouble_with_Voltmeter");
     const std::string shown = bench.text(Control::Voltmeter_Display);
     ASSERT_NE(shown, "OFF");
-    ASSERT_TRUE(bench.trainer.Voltmeter_text_before_ohmmeter.empty());
+    ASSERT_TRUE(Test_access::voltmeter_text_before_ohmmeter(bench.session).empty());
 
     bench.panel.confirm_answer = Answer::Yes;
-    bench.trainer.Quit_button_oneClick();
+    bench.session.quit_exercise();
 
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), shown);
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
@@ -406,16 +406,16 @@ TEST(OhmmeterDiodes, EachBoardNamesItsDiodePositions)
             SCOPED_TRACE(fault);
             for (bool reversed : {false, true}) {
                 Ohmmeter_bench bench(c.supply, fault);
-                auto& t = bench.trainer;
+                auto& t = bench.session;
                 if (c.hint) {
                     EXPECT_EQ(bench.panel.at(c.body).hint, c.hint);
                 }
-                t.Part_DblClick(c.body);
-                EXPECT_EQ(t.Part_under_test, 7 + c.diode);
+                t.test_part_on_ohmmeter(c.body);
+                EXPECT_EQ(Test_access::ohmmeter_part(t), 7 + c.diode);
                 if (reversed)
-                    t.ohmmeter_change_sign_buttonClick();
+                    t.reverse_ohmmeter_leads();
                 bench.scripted.push_int(0);
-                t.ohmmeter_on_buttonClick();
+                t.switch_ohmmeter_on();
                 const bool open = reversed || fault == 7 + c.diode;
                 EXPECT_EQ(bench.value_of(Control::ohmmeter_display), open ? 99999.0 : forward[c.diode]);
             }
@@ -426,25 +426,25 @@ TEST(OhmmeterDiodes, EachBoardNamesItsDiodePositions)
 TEST(OhmmeterDrift, DisplayWandersOnlyWhileItShowsAReading)
 {
     Ohmmeter_bench bench;
-    auto& t = bench.trainer;
-    t.Part_DblClick(Control::body_diode_1);
+    auto& t = bench.session;
+    t.test_part_on_ohmmeter(Control::body_diode_1);
     bench.scripted.push_reals({0.9, 0.9});
-    t.Timer1Timer();
+    t.meter_drift_tick();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
 
     bench.scripted.push_int(45);
-    t.ohmmeter_on_buttonClick();
+    t.switch_ohmmeter_on();
     ASSERT_EQ(bench.text(Control::ohmmeter_display), "210.545");
     bench.scripted.push_reals({0.9, 0.3});
-    t.Timer1Timer();
+    t.meter_drift_tick();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "210.548");
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
-    EXPECT_EQ(t.Ohmmeter_reading_text, "210.545");
+    EXPECT_EQ(Test_access::ohmmeter_text(t), "210.545");
 
-    t.ohmmeter_off_buttonClick();
+    t.switch_ohmmeter_off();
     bench.scripted.push_reals({0.0, 0.3});
-    t.Timer1Timer();
+    t.meter_drift_tick();
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
     EXPECT_NE(bench.text(Control::Voltmeter_Display), "OFF");
 }

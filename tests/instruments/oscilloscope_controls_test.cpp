@@ -1,4 +1,5 @@
 #include "instruments/trace_synthesis.h"
+#include "support/test_access.h"
 #include "support/instruments_bench.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,10 @@ struct Scope_on_capacitor : Instrument_bench {
     explicit Scope_on_capacitor(const char* button = "Bridge_Trouble_with_Scope")
     {
         start(button);
-        trainer.Test_pointClick(Probe_point);
-        trainer.Table.at(DC_row, Probe_point) = 1.0;
-        trainer.Table.at(AC_row, Probe_point) = 2.0;
-        trainer.Table.Trace_shape[Probe_point] = 1;
+        session.probe(Probe_point);
+        Test_access::table(session).at(DC_row, Probe_point) = 1.0;
+        Test_access::table(session).at(AC_row, Probe_point) = 2.0;
+        Test_access::table(session).Trace_shape[Probe_point] = 1;
     }
 };
 
@@ -30,18 +31,18 @@ TEST(ScopeControls, ExerciseStartsAtFiftyVoltsPerDivisionInTheMiddle)
 {
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Scope");
-    const auto& t = bench.trainer;
-    EXPECT_EQ(t.Vertical_gain, 1.0);
+    auto& t = bench.session;
+    EXPECT_EQ(Test_access::gain(t), 1.0);
     EXPECT_EQ(bench.panel.selected_item(Control::Scope_Vertical_Gain_Radiogroup), 3);
-    EXPECT_EQ(t.AC_DC_selection, DC_row);
-    EXPECT_EQ(t.Trace_vertical_position, 20.0);
-    EXPECT_EQ(t.Trace_horizontal_position, 10.0);
+    EXPECT_EQ(Test_access::voltmeter_row(t), DC_row);
+    EXPECT_EQ(Test_access::trace_vertical(t), 20.0);
+    EXPECT_EQ(Test_access::trace_horizontal(t), 10.0);
 }
 
 TEST(ScopeControls, EachGainItemSetsItsGainAndRedraws)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
+    auto& t = bench.session;
     const struct {
         int item;
         double gain;
@@ -49,8 +50,8 @@ TEST(ScopeControls, EachGainItemSetsItsGainAndRedraws)
     for (const auto& c : items) {
         SCOPED_TRACE(c.item);
         const int clears = bench.scope.clears;
-        t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, c.item);
-        EXPECT_EQ(t.Vertical_gain, c.gain);
+        t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, c.item);
+        EXPECT_EQ(Test_access::gain(t), c.gain);
         EXPECT_EQ(bench.scope.clears, clears + 1);
         // the DC level of the new picture is drawn at the new gain
         ASSERT_FALSE(bench.scope.steps.empty());
@@ -61,82 +62,82 @@ TEST(ScopeControls, EachGainItemSetsItsGainAndRedraws)
 TEST(ScopeControls, SelectingTheSelectedGainRunsNothing)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.Ohmmeter_in_use = 1; // any reading would now be charged
-    const auto points = t.Points_available;
+    auto& t = bench.session;
+    Test_access::ohmmeter_on(t) = 1; // any reading would now be charged
+    const auto points = Test_access::points(t);
     const int clears = bench.scope.clears;
 
-    t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 3);
+    t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 3);
 
     EXPECT_EQ(bench.scope.clears, clears);
-    EXPECT_EQ(t.Points_available, points);
-    EXPECT_EQ(t.Vertical_gain, 1.0);
+    EXPECT_EQ(Test_access::points(t), points);
+    EXPECT_EQ(Test_access::gain(t), 1.0);
 }
 
 TEST(ScopeControls, ArrowsStopAtTheirLimitsButStillRedraw)
 {
-    using Click = void (Trainer::*)();
+    using Click = void (Session::*)();
     const struct {
         const char* name;
         Click click;
-        double Trainer::*setting;
+        double (Oscilloscope::*setting)() const;
         double start;
         int clicks;
         double limit;
     } arrows[] = {
-        {"up", &Trainer::scope_up_arrowClick, &Trainer::Trace_vertical_position, 20.0, 30, 50.0},
-        {"down", &Trainer::scope_down_arrowClick, &Trainer::Trace_vertical_position, 20.0, 40, -20.0},
-        {"left", &Trainer::scope_left_arrowClick, &Trainer::Trace_horizontal_position, 10.0, 30, 40.0},
-        {"right", &Trainer::scope_right_arrowClick, &Trainer::Trace_horizontal_position, 10.0, 10, 0.0},
+        {"up", &Session::raise_trace, &Oscilloscope::vertical_position, 20.0, 30, 50.0},
+        {"down", &Session::lower_trace, &Oscilloscope::vertical_position, 20.0, 40, -20.0},
+        {"left", &Session::move_trace_left, &Oscilloscope::horizontal_position, 10.0, 30, 40.0},
+        {"right", &Session::move_trace_right, &Oscilloscope::horizontal_position, 10.0, 10, 0.0},
     };
     for (const auto& a : arrows) {
         SCOPED_TRACE(a.name);
         Scope_on_capacitor bench;
-        auto& t = bench.trainer;
-        ASSERT_EQ(t.*a.setting, a.start);
-        const auto points = t.Points_available;
+        auto& t = bench.session;
+        ASSERT_EQ((t.oscilloscope().*a.setting)(), a.start);
+        const auto points = Test_access::points(t);
         const int clears = bench.scope.clears;
 
         for (int i = 0; i < a.clicks - 1; ++i)
             (t.*a.click)();
-        EXPECT_NE(t.*a.setting, a.limit);
+        EXPECT_NE((t.oscilloscope().*a.setting)(), a.limit);
         (t.*a.click)();
-        EXPECT_EQ(t.*a.setting, a.limit);
+        EXPECT_EQ((t.oscilloscope().*a.setting)(), a.limit);
         (t.*a.click)();
-        EXPECT_EQ(t.*a.setting, a.limit);
+        EXPECT_EQ((t.oscilloscope().*a.setting)(), a.limit);
 
         EXPECT_EQ(bench.scope.clears, clears + a.clicks + 1);
-        EXPECT_EQ(t.Points_available, points);
+        EXPECT_EQ(Test_access::points(t), points);
     }
 }
 
 TEST(ScopeControls, ArrowRedrawUsesTheNewPosition)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.scope_up_arrowClick();
+    auto& t = bench.session;
+    t.raise_trace();
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().Y, 21.0 + 0.1); // P_v + V_dc * g / 10
-    t.scope_left_arrowClick();
+    t.move_trace_left();
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().X, -11.0);
-    t.scope_right_arrowClick();
-    t.scope_right_arrowClick();
+    t.move_trace_right();
+    t.move_trace_right();
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().X, -9.0);
 }
 
 TEST(ScopeControls, CouplingChoosesTheRowAndRedrawsWithTheScope)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, Probe_point) = 150.0; // far off the screen on DC coupling
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, Probe_point) = 150.0; // far off the screen on DC coupling
     const int clears = bench.scope.clears;
 
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 1);
-    EXPECT_EQ(t.AC_DC_selection, AC_row);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
+    EXPECT_EQ(Test_access::voltmeter_row(t), AC_row);
     EXPECT_EQ(bench.scope.clears, clears + 1);
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().Y, 20.0); // AC coupling drops the DC level
 
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 0);
-    EXPECT_EQ(t.AC_DC_selection, DC_row);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 0);
+    EXPECT_EQ(Test_access::voltmeter_row(t), DC_row);
     EXPECT_EQ(bench.scope.clears, clears + 2);
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().Y, 35.0);
     EXPECT_EQ(bench.scripted.pattern(), ""); // no voltmeter reading in a scope exercise
@@ -146,14 +147,14 @@ TEST(ScopeControls, CouplingInAVoltmeterExerciseReadsTheVoltmeter)
 {
     Instrument_bench bench;
     bench.start("Halfwave_Trouble_with_Voltmeter");
-    auto& t = bench.trainer;
-    t.Table.at(AC_row, 3) = 0.5;
+    auto& t = bench.session;
+    Test_access::table(t).at(AC_row, 3) = 0.5;
     const int clears = bench.scope.clears;
     bench.scripted.push_int(5);
 
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 1);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
 
-    EXPECT_EQ(t.AC_DC_selection, AC_row);
+    EXPECT_EQ(Test_access::voltmeter_row(t), AC_row);
     EXPECT_EQ(bench.scripted.pattern(), "I99");
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "0.505");
     EXPECT_EQ(bench.scope.clears, clears);
@@ -162,22 +163,22 @@ TEST(ScopeControls, CouplingInAVoltmeterExerciseReadsTheVoltmeter)
 TEST(ScopeControls, GainChangeKeepsTheZeroLineAndScalesEveryDistanceFromIt)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, Probe_point) = 0.0;
-    t.Trace_vertical_position = 12.0;
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, Probe_point) = 0.0;
+    Test_access::trace_vertical(t) = 12.0;
 
     const auto peak_above_zero_line = [&] {
         double top = bench.scope.steps.front().Y;
         for (const auto& s : bench.scope.steps)
             top = std::max(top, s.Y);
-        return top - t.Trace_vertical_position;
+        return top - Test_access::trace_vertical(t);
     };
-    t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 2); // 5 V/div
+    t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 2); // 5 V/div
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().Y, 12.0);
     const double peak_at_10 = peak_above_zero_line();
     ASSERT_GT(peak_at_10, 0.0);
 
-    t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 0); // 0.2 V/div
+    t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 0); // 0.2 V/div
     EXPECT_DOUBLE_EQ(bench.scope.steps.front().Y, 12.0);
     EXPECT_NEAR(peak_above_zero_line() / peak_at_10, 25.0, 1e-5);
 }
@@ -185,22 +186,22 @@ TEST(ScopeControls, GainChangeKeepsTheZeroLineAndScalesEveryDistanceFromIt)
 TEST(ScopeUpdate, ChargesSetsColoursAndDrawsTheSelectedPoint)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, Probe_point) = 3.0;
-    t.Table.at(AC_row, Probe_point) = 4.5;
-    t.Table.Trace_shape[Probe_point] = 4;
-    t.Select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 1);
-    t.Trace_vertical_position = 17.0;
-    t.Trace_horizontal_position = 23.0;
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, Probe_point) = 3.0;
+    Test_access::table(t).at(AC_row, Probe_point) = 4.5;
+    Test_access::table(t).Trace_shape[Probe_point] = 4;
+    t.select_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 1);
+    Test_access::trace_vertical(t) = 17.0;
+    Test_access::trace_horizontal(t) = 23.0;
     bench.scope.trace = Colour::Red;
     bench.scope.plot = Colour::Black;
     bench.scope.grid = Colour::Yellow;
-    bench.panel.move(Control::red_probe_tip_icon, 200, 200); // an uncharged probe place
-    const auto points = t.Points_available;
+    Test_access::probe_tip(t) = {200, 200}; // an uncharged probe place
+    const auto points = Test_access::points(t);
 
-    t.Update_Reading_On_The_Oscilloscope();
+    Test_access::read_oscilloscope(t);
 
-    EXPECT_EQ(t.Points_available, points - 1);
+    EXPECT_EQ(Test_access::points(t), points - 1);
     EXPECT_EQ(bench.scope.trace, Colour::Blue);
     EXPECT_EQ(bench.scope.plot, Colour::White);
     EXPECT_EQ(bench.scope.grid, Colour::Green);
@@ -209,7 +210,7 @@ TEST(ScopeUpdate, ChargesSetsColoursAndDrawsTheSelectedPoint)
     in.V_dc = 3.0;
     in.V_ac = 4.5;
     in.shape = 4;
-    in.V_reg = t.Parameters.Regulator_voltage;
+    in.V_reg = Test_access::parameters(t).Regulator_voltage;
     in.g = 50.0;
     in.ac_coupling = false;
     in.P_v = 17.0;
@@ -229,34 +230,34 @@ TEST(ScopeUpdate, UnknownShapeKeepsThePictureButIsStillCharged)
     for (int shape : {0, 13}) {
         SCOPED_TRACE(shape);
         Scope_on_capacitor bench;
-        auto& t = bench.trainer;
+        auto& t = bench.session;
         const auto picture = bench.scope.steps;
         const int clears = bench.scope.clears;
-        t.Table.Trace_shape[Probe_point] = static_cast<std::int16_t>(shape);
+        Test_access::table(t).Trace_shape[Probe_point] = static_cast<std::int16_t>(shape);
         bench.scope.trace = Colour::Red;
-        bench.panel.move(Control::red_probe_tip_icon, 200, 200);
-        const auto points = t.Points_available;
+        Test_access::probe_tip(t) = {200, 200};
+        const auto points = Test_access::points(t);
 
-        t.Update_Reading_On_The_Oscilloscope();
+        Test_access::read_oscilloscope(t);
 
         EXPECT_EQ(bench.scope.clears, clears);
         EXPECT_EQ(bench.scope.steps.size(), picture.size());
         EXPECT_EQ(bench.scope.trace, Colour::Blue);
-        EXPECT_EQ(t.Points_available, points - 1);
+        EXPECT_EQ(Test_access::points(t), points - 1);
     }
 }
 
 TEST(ScopeUpdate, WithoutASelectedPointNothingIsDrawnOrCharged)
 {
     Scope_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.Selected_test_point = 0;
-    t.Ohmmeter_in_use = 1;
-    const auto points = t.Points_available;
+    auto& t = bench.session;
+    Test_access::probed_point(t) = 0;
+    Test_access::ohmmeter_on(t) = 1;
+    const auto points = Test_access::points(t);
     const int clears = bench.scope.clears;
-    t.Update_Reading_On_The_Oscilloscope();
+    Test_access::read_oscilloscope(t);
     EXPECT_EQ(bench.scope.clears, clears);
-    EXPECT_EQ(t.Points_available, points);
+    EXPECT_EQ(Test_access::points(t), points);
 }
 
 TEST(ScopeStorageMode, ShownOnlyInOscilloscopeExercises)
@@ -271,14 +272,14 @@ TEST(ScopeStorageMode, ShownOnlyInOscilloscopeExercises)
         SCOPED_TRACE(e.button);
         Instrument_bench bench;
         bench.start(e.button);
-        auto& t = bench.trainer;
+        auto& t = bench.session;
         ASSERT_FALSE(bench.panel.is_visible(Control::Oscilloscope_Storage_Mode_Message));
 
-        t.Disable_the_Oscilloscope();
+        Test_access::freeze_oscilloscope(t);
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_Vertical_Gain_Radiogroup));
         EXPECT_EQ(bench.panel.is_visible(Control::Oscilloscope_Storage_Mode_Message), e.scope);
 
-        t.Enable_the_Oscilloscope();
+        Test_access::unfreeze_oscilloscope(t);
         EXPECT_TRUE(bench.panel.is_enabled(Control::Scope_Vertical_Gain_Radiogroup));
         EXPECT_FALSE(bench.panel.is_visible(Control::Oscilloscope_Storage_Mode_Message));
     }

@@ -1,4 +1,6 @@
 #include "instruments/probe_lead.h"
+#include "support/test_access.h"
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "support/instruments_bench.h"
 
@@ -131,8 +133,8 @@ TEST(TestPoints, EveryHotspotPutsTheProbeTipOnItsPlace)
     for (const auto& e : expected) {
         SCOPED_TRACE(e.number);
         EXPECT_EQ(Test_point_number_of(e.hotspot), e.number);
-        bench.trainer.Test_pointClick(e.number);
-        EXPECT_EQ(bench.trainer.Selected_test_point, e.number);
+        bench.session.probe(e.number);
+        EXPECT_EQ(Test_access::probed_point(bench.session), e.number);
         EXPECT_EQ(bench.panel.position(Control::red_probe_tip_icon), e.tip);
     }
     EXPECT_EQ(Test_point_number_of(Control::body_of_capacitor), 0);
@@ -143,7 +145,7 @@ TEST(TestPointClick, LaysTheLeadOnTheScreenFromTheNewTip)
 {
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Voltmeter");
-    bench.trainer.Test_pointClick(18); // top of the capacitor
+    bench.session.probe(18); // top of the capacitor
 
     const auto& panel = bench.panel;
     EXPECT_EQ(panel.position(Control::red_probe_lead_end), (Point{301, 78}));
@@ -155,7 +157,7 @@ TEST(TestPointClick, LaysTheLeadOnTheScreenFromTheNewTip)
         EXPECT_EQ(panel.position(Horizontal_lead_segments[i]), (Point{338 + 7 * static_cast<int>(i), 217})) << i;
 
     // and back: the lead follows the probe, not the first place it was laid
-    bench.trainer.Test_pointClick(3);
+    bench.session.probe(3);
     EXPECT_EQ(panel.position(Control::red_probe_lead_end), (Point{33, 183}));
     EXPECT_EQ(panel.position(Control::vertical_lead_segment_2), (Point{45, 199}));
     EXPECT_EQ(panel.position(Control::red_lead_segment_b), (Point{390, 217}));
@@ -169,8 +171,8 @@ TEST(TestPointClick, AsksTheExercisesInstrumentForAReading)
         const int clears = bench.scope.clears;
         bench.scripted.push_int(12);
         bench.scripted.push_real(0.1);
-        bench.trainer.Table.at(DC_row, 19) = 7.5;
-        bench.trainer.Test_pointClick(19);
+        Test_access::table(bench.session).at(DC_row, 19) = 7.5;
+        bench.session.probe(19);
         EXPECT_EQ(bench.scripted.pattern(), "I99 R");
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), "7.512");
         EXPECT_EQ(bench.scope.clears, clears);
@@ -179,7 +181,7 @@ TEST(TestPointClick, AsksTheExercisesInstrumentForAReading)
         Instrument_bench bench;
         bench.start("Bridge_Trouble_with_Scope");
         const int clears = bench.scope.clears;
-        bench.trainer.Test_pointClick(19);
+        bench.session.probe(19);
         EXPECT_EQ(bench.scripted.pattern(), "");
         EXPECT_EQ(bench.scope.clears, clears + 1);
         EXPECT_FALSE(bench.scope.steps.empty());
@@ -190,23 +192,23 @@ TEST(TestPointClick, SamePointAgainRefreshesTheReadingForFree)
 {
     Instrument_bench bench;
     bench.start("Halfwave_Trouble_with_Voltmeter");
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, 15) = 16.25;
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, 15) = 16.25;
 
     bench.scripted.push_ints({20, 40, 60});
     bench.scripted.push_reals({0.0, 0.0, 0.0});
-    t.Test_pointClick(15);
-    EXPECT_EQ(t.Points_available, 12);
+    t.probe(15);
+    EXPECT_EQ(Test_access::points(t), 12);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "16.27");
 
     const Point lead_end = bench.panel.position(Control::red_probe_lead_end);
-    t.Test_pointClick(15);
-    EXPECT_EQ(t.Points_available, 12);
+    t.probe(15);
+    EXPECT_EQ(Test_access::points(t), 12);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "16.29");
     EXPECT_EQ(bench.panel.position(Control::red_probe_lead_end), lead_end);
 
-    t.Test_pointClick(18);
-    EXPECT_EQ(t.Points_available, 11);
+    t.probe(18);
+    EXPECT_EQ(Test_access::points(t), 11);
 }
 
 TEST(TestPoints, EachBoardHidesThePointsItDoesNotUse)
@@ -228,7 +230,7 @@ TEST(TestPoints, EachBoardHidesThePointsItDoesNotUse)
             SCOPED_TRACE(n);
             const bool shown = board.hidden.count(n) == 0;
             EXPECT_EQ(Test_point_shown_on(n, board.supply), shown);
-            EXPECT_EQ(bench.panel.is_visible(Test_point_for(n).hotspot), shown);
+            EXPECT_EQ(bench.panel.is_visible(Test_point_hotspot(n)), shown);
         }
     }
 }

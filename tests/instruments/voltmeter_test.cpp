@@ -1,4 +1,5 @@
 #include "support/instruments_bench.h"
+#include "support/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ struct Voltmeter_on_capacitor : Instrument_bench {
     Voltmeter_on_capacitor()
     {
         start("Bridge_Trouble_with_Voltmeter");
-        trainer.Test_pointClick(Capacitor_point);
+        session.probe(Capacitor_point);
         scripted.clear_log();
     }
 };
@@ -44,51 +45,51 @@ TEST(VoltmeterReading, ShowsTheTableValuePlusAFreshError)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Voltmeter_on_capacitor bench;
-        auto& t = bench.trainer;
-        t.AC_DC_selection = static_cast<std::int16_t>(c.row);
-        t.Table.at(c.row, Capacitor_point) = c.table;
+        auto& t = bench.session;
+        Test_access::voltmeter_row(t) = static_cast<std::int16_t>(c.row);
+        Test_access::table(t).at(c.row, Capacitor_point) = c.table;
         bench.scripted.push_int(c.n);
         bench.scripted.push_real(c.u);
 
-        t.Update_Reading_On_The_Voltmeter();
+        Test_access::read_voltmeter(t);
 
         EXPECT_EQ(bench.scripted.pattern(), c.draws);
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), c.shown);
-        EXPECT_EQ(t.Voltmeter_reading_text, c.shown);
-        EXPECT_EQ(t.Table.at(c.row, Capacitor_point), c.table); // the error is never stored
+        EXPECT_EQ(Test_access::voltmeter_text(t), c.shown);
+        EXPECT_EQ(Test_access::table(t).at(c.row, Capacitor_point), c.table); // the error is never stored
     }
 }
 
 TEST(VoltmeterReading, RepeatedReadingsDoNotAddUpTheirErrors)
 {
     Voltmeter_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.AC_DC_selection = AC_row;
-    t.Table.at(AC_row, Capacitor_point) = 0.25;
+    auto& t = bench.session;
+    Test_access::voltmeter_row(t) = AC_row;
+    Test_access::table(t).at(AC_row, Capacitor_point) = 0.25;
     for (int i = 0; i < 5; ++i) {
         bench.scripted.push_int(98);
-        t.Update_Reading_On_The_Voltmeter();
+        Test_access::read_voltmeter(t);
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), "0.348") << i;
     }
-    EXPECT_EQ(t.Table.at(AC_row, Capacitor_point), 0.25);
+    EXPECT_EQ(Test_access::table(t).at(AC_row, Capacitor_point), 0.25);
 }
 
 TEST(VoltmeterReading, StaysWithinItsErrorOfTheTableValueOverManyReadings)
 {
     Voltmeter_on_capacitor bench;
     bench.use_seeded();
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, Capacitor_point) = 14.237;
-    t.Table.at(AC_row, Capacitor_point) = 0.412;
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, Capacitor_point) = 14.237;
+    Test_access::table(t).at(AC_row, Capacitor_point) = 0.412;
 
     for (int row : {DC_row, AC_row}) {
         SCOPED_TRACE(row);
-        t.AC_DC_selection = static_cast<std::int16_t>(row);
-        const double truth = t.Table.at(row, Capacitor_point);
+        Test_access::voltmeter_row(t) = static_cast<std::int16_t>(row);
+        const double truth = Test_access::table(t).at(row, Capacitor_point);
         bool below = false;
         bool above = false;
         for (int i = 0; i < 3000; ++i) {
-            t.Update_Reading_On_The_Voltmeter();
+            Test_access::read_voltmeter(t);
             const double error = bench.value_of(Control::Voltmeter_Display) - truth;
             ASSERT_LE(error, 0.098 + 1e-9);
             ASSERT_GE(error, (row == DC_row ? -0.098 : 0.0) - 1e-9);
@@ -97,7 +98,7 @@ TEST(VoltmeterReading, StaysWithinItsErrorOfTheTableValueOverManyReadings)
         }
         EXPECT_TRUE(above);
         EXPECT_EQ(below, row == DC_row);
-        EXPECT_EQ(t.Table.at(row, Capacitor_point), truth);
+        EXPECT_EQ(Test_access::table(t).at(row, Capacitor_point), truth);
     }
 }
 
@@ -106,40 +107,40 @@ TEST(VoltmeterReading, MainGroundOnACReadsFromZeroToTheLargestError)
     Instrument_bench bench;
     bench.start("Fullwave_Trouble_with_Voltmeter");
     bench.use_seeded();
-    auto& t = bench.trainer;
-    ASSERT_EQ(t.Selected_test_point, 3);
+    auto& t = bench.session;
+    ASSERT_EQ(Test_access::probed_point(t), 3);
     for (int i = 0; i < 500; ++i) {
-        t.Select_radio_item(Control::Scope_AC_DC_Selection, 1);
+        t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
         const double v = bench.value_of(Control::Voltmeter_Display);
         ASSERT_GE(v, 0.0);
         ASSERT_LE(v, 0.098 + 1e-12);
-        t.Select_radio_item(Control::Scope_AC_DC_Selection, 0);
+        t.select_radio_item(Control::Scope_AC_DC_Selection, 0);
     }
 }
 
 TEST(VoltmeterReading, SwitchingDCToACAndBackReadsEachRowWithoutCharging)
 {
     Voltmeter_on_capacitor bench;
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, Capacitor_point) = 15.5;
-    t.Table.at(AC_row, Capacitor_point) = 0.75;
-    const auto points = t.Points_available;
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, Capacitor_point) = 15.5;
+    Test_access::table(t).at(AC_row, Capacitor_point) = 0.75;
+    const auto points = Test_access::points(t);
 
     bench.scripted.push_ints({10, 20});
     bench.scripted.push_real(0.9);
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 1);
-    EXPECT_EQ(t.AC_DC_selection, AC_row);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
+    EXPECT_EQ(Test_access::voltmeter_row(t), AC_row);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "0.76");
 
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 0);
-    EXPECT_EQ(t.AC_DC_selection, DC_row);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 0);
+    EXPECT_EQ(Test_access::voltmeter_row(t), DC_row);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "15.48");
 
     EXPECT_EQ(bench.scripted.pattern(), "I99 I99 R");
-    EXPECT_EQ(t.Points_available, points);
+    EXPECT_EQ(Test_access::points(t), points);
 
     // selecting the item already selected takes no reading at all
-    t.Select_radio_item(Control::Scope_AC_DC_Selection, 0);
+    t.select_radio_item(Control::Scope_AC_DC_Selection, 0);
     EXPECT_EQ(bench.scripted.pattern(), "I99 I99 R");
 }
 
@@ -147,16 +148,16 @@ TEST(VoltmeterReading, ChargesOncePerProbeMove)
 {
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Voltmeter");
-    auto& t = bench.trainer;
-    EXPECT_EQ(t.Points_available, 13);
-    t.Test_pointClick(18);
-    EXPECT_EQ(t.Points_available, 12);
-    t.Update_Reading_On_The_Voltmeter();
-    t.Test_pointClick(18);
-    EXPECT_EQ(t.Points_available, 12);
-    t.Test_pointClick(19);
-    t.Test_pointClick(20);
-    EXPECT_EQ(t.Points_available, 10);
+    auto& t = bench.session;
+    EXPECT_EQ(Test_access::points(t), 13);
+    t.probe(18);
+    EXPECT_EQ(Test_access::points(t), 12);
+    Test_access::read_voltmeter(t);
+    t.probe(18);
+    EXPECT_EQ(Test_access::points(t), 12);
+    t.probe(19);
+    t.probe(20);
+    EXPECT_EQ(Test_access::points(t), 10);
     EXPECT_EQ(bench.text(Control::User_Score_third_line), "10 points are available for repairing this power supply.");
 }
 
@@ -165,19 +166,19 @@ TEST(VoltmeterReading, WithoutASelectedPointNothingHappens)
     for (int point : {0, 25}) {
         SCOPED_TRACE(point);
         Voltmeter_on_capacitor bench;
-        auto& t = bench.trainer;
+        auto& t = bench.session;
         bench.panel.set_text(Control::Voltmeter_Display, "1.5");
-        t.Voltmeter_reading_text = "1.5";
-        t.Selected_test_point = static_cast<std::int16_t>(point);
-        bench.panel.move(Control::red_probe_tip_icon, 100, 100); // a move that would be charged
-        const auto points = t.Points_available;
+        Test_access::voltmeter_text(t) = "1.5";
+        Test_access::probed_point(t) = static_cast<std::int16_t>(point);
+        Test_access::probe_tip(t) = {100, 100}; // a move that would be charged
+        const auto points = Test_access::points(t);
 
-        t.Update_Reading_On_The_Voltmeter();
+        Test_access::read_voltmeter(t);
 
         EXPECT_EQ(bench.scripted.pattern(), "");
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), "1.5");
-        EXPECT_EQ(t.Voltmeter_reading_text, "1.5");
-        EXPECT_EQ(t.Points_available, points);
+        EXPECT_EQ(Test_access::voltmeter_text(t), "1.5");
+        EXPECT_EQ(Test_access::points(t), points);
     }
 }
 
@@ -185,20 +186,20 @@ TEST(VoltmeterReading, NextSupplyReadsThePreviousTableBeforeTheRefill)
 {
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Voltmeter");
-    auto& t = bench.trainer;
-    t.Test_pointClick(18);
-    t.Table.at(DC_row, 3) = 0.25; // marks the old table's ground entry
+    auto& t = bench.session;
+    t.probe(18);
+    Test_access::table(t).at(DC_row, 3) = 0.25; // marks the old table's ground entry
     bench.scripted.clear_log();
     bench.scripted.push_int(37);
     bench.scripted.push_real(0.1);
 
-    t.Next_power_supply();
+    t.next_supply();
 
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "0.287");
-    EXPECT_EQ(t.Selected_test_point, 3);
-    EXPECT_EQ(t.Table.at(DC_row, 3), 0.0); // the new supply's table came after
+    EXPECT_EQ(Test_access::probed_point(t), 3);
+    EXPECT_EQ(Test_access::table(t).at(DC_row, 3), 0.0); // the new supply's table came after
     EXPECT_EQ(bench.scripted.pattern().rfind("I99 R I180", 0), 0u) << bench.scripted.pattern();
-    EXPECT_EQ(t.Points_available, 13);
+    EXPECT_EQ(Test_access::points(t), 13);
 }
 
 TEST(MeterDrift, DrawsTwoRealsEveryTickWhateverTheDisplaysShow)
@@ -209,7 +210,7 @@ TEST(MeterDrift, DrawsTwoRealsEveryTickWhateverTheDisplaysShow)
     bench.panel.set_text(Control::ohmmeter_display, "OFF");
     bench.scripted.push_reals({0.3, 0.6});
 
-    bench.trainer.Timer1Timer();
+    bench.session.meter_drift_tick();
 
     EXPECT_EQ(bench.scripted.pattern(), "R R");
     EXPECT_EQ(bench.scripted.reals_left(), 0u);
@@ -234,23 +235,23 @@ TEST(MeterDrift, VoltmeterWandersUpFromTheSavedReading)
         SCOPED_TRACE(c.reading);
         Instrument_bench bench;
         bench.start("Bridge_Trouble_with_Voltmeter");
-        auto& t = bench.trainer;
-        t.Voltmeter_reading_text = c.reading;
+        auto& t = bench.session;
+        Test_access::voltmeter_text(t) = c.reading;
         bench.panel.set_text(Control::Voltmeter_Display, c.reading);
-        const auto table = t.Table;
+        const auto table = Test_access::table(t);
         // the second real belongs to the ohmmeter; it must not reach the voltmeter
         bench.scripted.push_reals({c.u1, 0.99});
 
-        t.Timer1Timer();
+        t.meter_drift_tick();
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), c.shown);
         // each tick starts again from the saved text: no creeping
         bench.scripted.push_reals({c.u1, 0.99});
-        t.Timer1Timer();
+        t.meter_drift_tick();
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), c.shown);
 
-        EXPECT_EQ(t.Voltmeter_reading_text, c.reading);
-        EXPECT_EQ(t.Table.Test_point_table, table.Test_point_table);
-        EXPECT_EQ(t.Points_available, 13);
+        EXPECT_EQ(Test_access::voltmeter_text(t), c.reading);
+        EXPECT_EQ(Test_access::table(t).Test_point_table, table.Test_point_table);
+        EXPECT_EQ(Test_access::points(t), 13);
     }
 }
 
@@ -258,34 +259,34 @@ TEST(MeterDrift, OhmmeterWandersWithTheSecondReal)
 {
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Voltmeter");
-    auto& t = bench.trainer;
-    t.Voltmeter_reading_text = "5.0";
+    auto& t = bench.session;
+    Test_access::voltmeter_text(t) = "5.0";
     bench.panel.set_text(Control::Voltmeter_Display, "OFF");
-    t.Ohmmeter_reading_text = "1234.5";
+    Test_access::ohmmeter_text(t) = "1234.5";
     bench.panel.set_text(Control::ohmmeter_display, "1234.5");
     bench.scripted.push_reals({0.1, 0.5});
 
-    t.Timer1Timer();
+    t.meter_drift_tick();
 
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
     EXPECT_EQ(bench.text(Control::ohmmeter_display), "1234.505");
-    EXPECT_EQ(t.Ohmmeter_reading_text, "1234.5");
+    EXPECT_EQ(Test_access::ohmmeter_text(t), "1234.5");
 }
 
 TEST(MeterDrift, ReadsAndWritesTheSystemsDecimalSeparator)
 {
     Instrument_bench bench;
-    bench.trainer.Decimal_separator = ',';
+    bench.session.set_decimal_separator(",");
     bench.start("Bridge_Trouble_with_Voltmeter");
-    auto& t = bench.trainer;
-    t.Table.at(DC_row, 3) = 12.4;
+    auto& t = bench.session;
+    Test_access::table(t).at(DC_row, 3) = 12.4;
     bench.scripted.push_int(55);
     bench.scripted.push_real(0.0);
-    t.Update_Reading_On_The_Voltmeter();
+    Test_access::read_voltmeter(t);
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "12,455");
 
     bench.scripted.push_reals({0.5, 0.0});
-    t.Timer1Timer();
+    t.meter_drift_tick();
     EXPECT_EQ(bench.text(Control::Voltmeter_Display), "12,46");
 }
 
@@ -294,14 +295,14 @@ TEST(MeterDrift, ADayOfTicksNeverLeavesTheFirstHundredthAboveTheReadings)
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Voltmeter");
     bench.use_seeded();
-    auto& t = bench.trainer;
-    t.Voltmeter_reading_text = "7.123";
+    auto& t = bench.session;
+    Test_access::voltmeter_text(t) = "7.123";
     bench.panel.set_text(Control::Voltmeter_Display, "7.123");
-    t.Ohmmeter_reading_text = "99999.045";
+    Test_access::ohmmeter_text(t) = "99999.045";
     bench.panel.set_text(Control::ohmmeter_display, "99999.045");
 
     for (int tick = 0; tick < 34560; ++tick) {
-        t.Timer1Timer();
+        t.meter_drift_tick();
         const double volts = bench.value_of(Control::Voltmeter_Display);
         const double ohms = bench.value_of(Control::ohmmeter_display);
         ASSERT_GE(volts, 7.123);
@@ -309,8 +310,8 @@ TEST(MeterDrift, ADayOfTicksNeverLeavesTheFirstHundredthAboveTheReadings)
         ASSERT_GE(ohms, 99999.045);
         ASSERT_LT(ohms, 99999.055);
     }
-    EXPECT_EQ(t.Voltmeter_reading_text, "7.123");
-    EXPECT_EQ(t.Ohmmeter_reading_text, "99999.045");
+    EXPECT_EQ(Test_access::voltmeter_text(t), "7.123");
+    EXPECT_EQ(Test_access::ohmmeter_text(t), "99999.045");
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
+#include "circuit/fault_models.h"
+#include "exercise/fault_sequence.h"
 #include "exercise/menu_logic.h"
-#include "exercise/trainer.h"
+#include "exercise/session.h"
 #include "support/memory_panel.h"
+#include "support/scripted_clock.h"
 #include "support/scripted_random.h"
 
 #include <array>
@@ -43,7 +46,7 @@ inline constexpr std::array<Exercise_kind, 12> Exercise_kinds{{
     {"Bridge_Practice_with_Scope", "Measurement Practice: Bridge Power Supply", "bridge", 0, 1},
 }};
 
-inline const Trainer::Exercise_button& Button_named(std::string_view name)
+inline const Exercise_button& Button_named(std::string_view name)
 {
     if (const auto* b = Exercise_button_named(name))
         return *b;
@@ -62,38 +65,39 @@ struct Rig {
     Memory_panel ui;
     Memory_scope scope;
     Random random;
-    Trainer t{ui, scope, random};
+    Scripted_clock clock;
+    Session t{ui, scope, random, clock};
 
     template <class... Seed>
     explicit Rig(Seed&&... seed) : random(std::forward<Seed>(seed)...)
     {
-        t.FormCreate();
-        t.Certificate_FormCreate();
-        t.Menu_FormCreate();
+        t.set_up_workbench();
+        t.set_up_certificate();
+        t.set_up_menu();
     }
 
-    void start(std::string_view button) { t.Start_exercise(Button_named(button)); }
+    void start(std::string_view button) { t.start_exercise(Button_named(button)); }
 
     // A student's click on an item of "SELECT PART TO REPLACE".
     void pick(int index)
     {
         ui.select_item(Control::RadioGroup1, index);
-        t.Radio_item_clicked(Control::RadioGroup1);
+        t.radio_item_clicked(Control::RadioGroup1);
     }
 
     // Picks the right part of the current problem and grades it.
     void solve()
     {
-        pick(Answer_item_of(t.Fault_code()) - 1);
-        t.Replace_part_buttonClick();
+        pick(Answer_item_of(t.fault_code()) - 1);
+        t.grade_selected_part();
     }
 
     // Picks a part that is not the answer and grades it.
     void grade_wrong()
     {
-        const int answer = Answer_item_of(t.Fault_code());
+        const int answer = Answer_item_of(t.fault_code());
         pick(answer == 1 ? 1 : 0);
-        t.Replace_part_buttonClick();
+        t.grade_selected_part();
     }
 };
 

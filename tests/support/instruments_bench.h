@@ -1,9 +1,10 @@
 #pragma once
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
-#include "exercise/trainer.h"
+#include "common/random_source.h"
+#include "exercise/session.h"
 #include "instruments/number_format.h"
 #include "support/memory_panel.h"
+#include "support/scripted_clock.h"
 #include "support/scripted_random.h"
 
 #include <stdexcept>
@@ -34,11 +35,12 @@ struct Instrument_bench {
     Seeded_random seeded{20240611u};
     Scripted_random scripted;
     Switchable_random random{seeded};
-    Trainer trainer{panel, scope, random};
+    Scripted_clock clock;
+    Session session{panel, scope, random, clock};
 
     Instrument_bench()
     {
-        trainer.FormCreate();
+        session.set_up_workbench();
         random.use(scripted);
         scripted.clear_log();
     }
@@ -49,7 +51,7 @@ struct Instrument_bench {
         if (!b)
             throw std::invalid_argument("no exercise button " + std::string(button_name));
         random.use(seeded);
-        trainer.Start_exercise(*b);
+        session.start_exercise(*b);
         random.use(scripted);
         scripted.clear_log();
     }
@@ -58,7 +60,7 @@ struct Instrument_bench {
     void use_seeded() { random.use(seeded); }
 
     std::string text(Control c) const { return panel.text(c); }
-    double value_of(Control c) const { return Parse_general(panel.text(c), trainer.Decimal_separator); }
+    double value_of(Control c) const { return Parse_general(panel.text(c), session.decimal_separator()); }
 };
 
 } // namespace velmora::testing

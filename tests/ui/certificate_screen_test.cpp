@@ -1,5 +1,6 @@
 #include "certificate_support.h"
 #include "screen_driver.h"
+#include "support/test_access.h"
 
 #include "ui/certificate_screen.h"
 
@@ -204,7 +205,7 @@ TEST(Certificate_screen, closing_it_from_the_window_manager_leaves_without_print
     EXPECT_FALSE(d.app().menu().isVisible());
     EXPECT_TRUE(d.app().workbench().isEnabled());
     d.click(Control::top_of_capacitor);
-    EXPECT_EQ(d.trainer().Selected_test_point, 18);
+    EXPECT_EQ(Test_access::probed_point(d.session()), 18);
 }
 
 TEST(Certificate_formats, the_date_is_the_systems_short_date_or_m_d_yy)

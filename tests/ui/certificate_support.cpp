@@ -1,3 +1,4 @@
+#include "support/test_access.h"
 #include "certificate_support.h"
 
 #include <QApplication>
@@ -17,11 +18,11 @@ void Open_certificate(Screen_driver& d, const char* exercise, int score, std::ui
 {
     d.continue_from_splash();
     d.start(exercise);
-    Trainer& t = d.trainer();
-    t.Current_problem = 10;
-    t.Total_score = static_cast<std::int16_t>(score);
-    t.Seconds_on_task = seconds;
-    t.Prepare_For_Grade_Form();
+    Session& t = d.session();
+    Test_access::current_problem(t) = 10;
+    Test_access::total(t) = static_cast<std::int16_t>(score);
+    Test_access::seconds_on_task(t) = seconds;
+    Test_access::offer_certificate(t);
     d.app().panel().show(Control::Score_Next_Item_Button);
     d.app().panel().show(Control::Score_page_text_cover_panel);
     d.click(Control::Score_Next_Item_Button);

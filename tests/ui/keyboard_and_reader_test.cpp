@@ -3,6 +3,7 @@
 // accessibility actions only (the screen reader's way, here through Qt's
 // accessibility interfaces in the same process). Both check the score from
 // the rules.
+#include "support/test_access.h"
 #include "screen_driver.h"
 
 #include "exercise/fault_sequence.h"
@@ -79,36 +80,36 @@ const QString Ohmmeter_off = QStringLiteral("Ohmmeter off, part back on the boar
 TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_rules)
 {
     Screen_driver d;
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     ASSERT_EQ(Focused_name(d), QStringLiteral("CONTINUE"));
     Press(d, Qt::Key_Return);
     ASSERT_TRUE(d.app().menu().isVisible());
     ASSERT_EQ(Focused_name(d), QStringLiteral("Half-wave DC power supply, troubleshooting with the voltmeter"));
     Press(d, Qt::Key_Space);
-    ASSERT_EQ(t.Supply_type, "halfwave");
-    ASSERT_EQ(t.Using_voltmeter, 1);
+    ASSERT_EQ(Test_access::supply_type(t), "halfwave");
+    ASSERT_EQ(Test_access::using_voltmeter(t), 1);
 
     // Two probe moves, by Space and by Enter: a point each, as clicks cost.
     Tab_to(d, Capacitor_top);
     Press(d, Qt::Key_Space);
-    EXPECT_EQ(t.Selected_test_point, 18);
+    EXPECT_EQ(Test_access::probed_point(t), 18);
     EXPECT_TRUE(
         d.app().panel().widget(Control::Voltmeter_Display)->accessibleName().endsWith(QStringLiteral(" volts DC")));
     Tab_to(d, Resistor_top);
     Press(d, Qt::Key_Return);
-    EXPECT_EQ(t.Selected_test_point, 19);
-    EXPECT_EQ(t.Points_available, 11);
+    EXPECT_EQ(Test_access::probed_point(t), 19);
+    EXPECT_EQ(Test_access::points(t), 11);
 
     // The arrow keys switch the voltmeter between DC and AC, free of charge.
     Tab_to(d, QStringLiteral("DC"));
     Press(d, Qt::Key_Down);
-    EXPECT_EQ(t.AC_DC_selection, 2);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 2);
     EXPECT_EQ(Focused_name(d), QStringLiteral("AC"));
     EXPECT_TRUE(
         d.app().panel().widget(Control::Voltmeter_Display)->accessibleName().endsWith(QStringLiteral(" volts AC")));
     Press(d, Qt::Key_Up);
-    EXPECT_EQ(t.AC_DC_selection, 1);
-    EXPECT_EQ(t.Points_available, 11);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 1);
+    EXPECT_EQ(Test_access::points(t), 11);
 
     // The resistor out on the ohmmeter, measured once (two points), back in.
     Tab_to(d, QStringLiteral("Ohmmeter test R1"));
@@ -117,7 +118,7 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     // The board lies under the ohmmeter's mask: Tab no longer reaches it.
     Tab_to(d, Ohmmeter_on);
     Press(d, Qt::Key_Space);
-    EXPECT_EQ(t.Points_available, 9);
+    EXPECT_EQ(Test_access::points(t), 9);
     EXPECT_TRUE(d.app().panel().widget(Control::ohmmeter_display)->accessibleName().endsWith(QStringLiteral(" ohms")));
     for (int i = 0; i < 40; ++i) {
         Press(d, Qt::Key_Tab);
@@ -126,10 +127,10 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     Tab_to(d, Ohmmeter_off);
     Press(d, Qt::Key_Space);
     ASSERT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
-    EXPECT_EQ(t.Points_available, 9);
+    EXPECT_EQ(Test_access::points(t), 9);
 
     // The answer: into the list, down to the faulty part, graded.
-    const int answer = Answer_item_of(t.Fault_code());
+    const int answer = Answer_item_of(t.fault_code());
     Tab_to(d, Answer_names[0]);
     for (int i = 1; i < answer; ++i)
         Press(d, Qt::Key_Down);
@@ -137,7 +138,7 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     Tab_to(d, QStringLiteral("Grade selection"));
     Press(d, Qt::Key_Return);
     EXPECT_EQ(d.app().panel().text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
-    EXPECT_EQ(t.Total_score, 13 - 1 - 1 - 2);
+    EXPECT_EQ(Test_access::total(t), 13 - 1 - 1 - 2);
 
     // Escape answers "No" to quitting; the next supply comes up.
     Tab_to(d, QStringLiteral("Quit exercise"));
@@ -146,8 +147,8 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     EXPECT_FALSE(d.app().menu().isVisible());
     Tab_to(d, QStringLiteral("Next Power Supply"));
     Press(d, Qt::Key_Return);
-    EXPECT_EQ(t.Current_problem, 2);
-    EXPECT_EQ(t.Total_score, 9);
+    EXPECT_EQ(Test_access::current_problem(t), 2);
+    EXPECT_EQ(Test_access::total(t), 9);
 }
 
 TEST(Keyboard_only, tab_wraps_round_each_screen_and_the_information_panel_keeps_the_focus)
@@ -174,7 +175,7 @@ TEST(Keyboard_only, tab_wraps_round_each_screen_and_the_information_panel_keeps_
         EXPECT_TRUE(d.find(Control::Panel_for_memo)->isAncestorOf(focused) || focused == d.find(Control::Memo2))
             << Focused_name(d).toStdString();
         Press(d, Qt::Key_Space);
-        EXPECT_TRUE(d.trainer().Supply_type.empty());
+        EXPECT_TRUE(Test_access::supply_type(d.session()).empty());
         if (d.find(Control::Panel_for_memo)->isHidden())
             break;
     }
@@ -220,36 +221,36 @@ void Act(Screen_driver& d, QWidget* window, const QString& name)
 TEST(Screen_reader, one_whole_voltmeter_supply_through_accessible_actions_scores_by_the_rules)
 {
     Screen_driver d;
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     QWidget* bench = &d.app().workbench();
     Act(d, &d.app().splash(), QStringLiteral("CONTINUE"));
     ASSERT_TRUE(d.app().menu().isVisible());
     Act(d, &d.app().menu(), QStringLiteral("Full-wave DC power supply, troubleshooting with the voltmeter"));
-    ASSERT_EQ(t.Supply_type, "fullwave");
+    ASSERT_EQ(Test_access::supply_type(t), "fullwave");
 
     Act(d, bench, Capacitor_top);
     Act(d, bench, Resistor_top);
-    EXPECT_EQ(t.Selected_test_point, 19);
-    EXPECT_EQ(t.Points_available, 11);
+    EXPECT_EQ(Test_access::probed_point(t), 19);
+    EXPECT_EQ(Test_access::points(t), 11);
 
     Act(d, bench, QStringLiteral("Ohmmeter test R1"));
     ASSERT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
     // Under the ohmmeter's mask the board is out of the tree.
     EXPECT_EQ(Find_accessible(QAccessible::queryAccessibleInterface(bench), Capacitor_top), nullptr);
     Act(d, bench, Ohmmeter_on);
-    EXPECT_EQ(t.Points_available, 9);
+    EXPECT_EQ(Test_access::points(t), 9);
     Act(d, bench, Ohmmeter_off);
     ASSERT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
 
-    const int answer = Answer_item_of(t.Fault_code());
+    const int answer = Answer_item_of(t.fault_code());
     Act(d, bench, Answer_names[answer - 1]);
     EXPECT_EQ(d.app().panel().selected_item(Control::RadioGroup1), answer - 1);
     Act(d, bench, QStringLiteral("Grade selection"));
-    EXPECT_EQ(t.Total_score, 9);
+    EXPECT_EQ(Test_access::total(t), 9);
     const QString score_line = QString::fromStdString(d.app().panel().text(Control::User_Score_line_four));
     EXPECT_NE(Find_accessible(QAccessible::queryAccessibleInterface(bench), score_line), nullptr);
     Act(d, bench, QStringLiteral("Next Power Supply"));
-    EXPECT_EQ(t.Current_problem, 2);
+    EXPECT_EQ(Test_access::current_problem(t), 2);
 }
 
 TEST(Keyboard_only, every_control_shows_when_it_has_the_focus)

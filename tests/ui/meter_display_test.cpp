@@ -1,3 +1,5 @@
+#include "support/test_access.h"
+#include "exercise/board_controls.h"
 #include "rendered_display.h"
 #include "screen_driver.h"
 
@@ -28,9 +30,9 @@ void Tick_drift(Screen_driver& d)
 // Puts the given fault on the current supply, as the next supply would.
 void Set_fault(Screen_driver& d, int code)
 {
-    Trainer& t = d.trainer();
-    t.Fault_table[static_cast<std::size_t>(t.Current_problem)] = static_cast<std::int16_t>(code);
-    t.Assign_values_to_voltages();
+    Session& t = d.session();
+    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))] = static_cast<std::int16_t>(code);
+    Test_access::set_up_supply(t);
 }
 
 struct Readings {
@@ -53,16 +55,16 @@ Readings Play_all_readings()
         = { Control::primary_side_of_transformer, Control::secondary_side_of_transformer, Control::body_diode_1,
               Control::body_of_diode_2, Control::body_of_diode_3, Control::body_of_diode_4, Control::body_of_resistor };
     for (const char* exercise : Voltmeter_exercises) {
-        d.trainer().Start_exercise(*Exercise_button_named(exercise));
+        d.session().start_exercise(*Exercise_button_named(exercise));
         d.settle();
         for (int code = 1; code <= 12; ++code) {
             Set_fault(d, code);
             for (int row = 0; row < 2; ++row) {
                 d.click_radio_item(Control::Scope_AC_DC_Selection, row);
                 for (const Test_point& tp : Test_points()) {
-                    if (!Test_point_shown_on(tp.number, d.trainer().Supply_type))
+                    if (!Test_point_shown_on(tp.number, Test_access::supply_type(d.session())))
                         continue;
-                    d.click(tp.hotspot);
+                    d.click(Test_point_hotspot(tp.number));
                     note(Control::Voltmeter_Display, seen.volts);
                     for (int tick = 0; tick < Drift_ticks; ++tick) {
                         Tick_drift(d);

@@ -1,4 +1,5 @@
 #include "screen_driver.h"
+#include "support/test_access.h"
 
 #include <QLabel>
 
@@ -19,7 +20,7 @@ TEST(Ohmmeter_screen, while_shown_the_board_and_instruments_take_no_clicks)
     Screen_driver d;
     d.continue_from_splash();
     d.start("Bridge_Trouble_with_Scope");
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     d.double_click(Control::body_of_diode_3);
     ASSERT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
     EXPECT_FALSE(d.find(Control::mask_for_board_scope)->isHidden());
@@ -30,23 +31,23 @@ TEST(Ohmmeter_screen, while_shown_the_board_and_instruments_take_no_clicks)
     EXPECT_FALSE(d.find(Control::Scope_Vertical_Gain_Radiogroup)->isEnabled());
     EXPECT_TRUE(d.find(Control::Replace_part_button)->isHidden());
 
-    const int points = t.Points_available;
-    const double position = t.Trace_vertical_position;
+    const int points = Test_access::points(t);
+    const double position = Test_access::trace_vertical(t);
     d.click(Control::top_of_capacitor);
     d.click(Control::scope_up_arrow);
     d.double_click(Control::body_of_resistor);
     d.click_radio_item(Control::Scope_AC_DC_Selection, 1);
-    EXPECT_EQ(t.Selected_test_point, 3);
-    EXPECT_EQ(t.Trace_vertical_position, position);
-    EXPECT_EQ(t.Part_under_test, 10);
-    EXPECT_EQ(t.AC_DC_selection, 1);
-    EXPECT_EQ(t.Points_available, points);
+    EXPECT_EQ(Test_access::probed_point(t), 3);
+    EXPECT_EQ(Test_access::trace_vertical(t), position);
+    EXPECT_EQ(Test_access::ohmmeter_part(t), 10);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 1);
+    EXPECT_EQ(Test_access::points(t), points);
 
     // The on button charges two points, once.
     d.click(Control::ohmmeter_on_button);
     d.click(Control::ohmmeter_on_button);
     d.click(Control::ohmmeter_change_sign_button);
-    EXPECT_EQ(t.Points_available, points - 2);
+    EXPECT_EQ(Test_access::points(t), points - 2);
     EXPECT_FALSE(d.find(Control::plus_minus_reversed)->isHidden());
     EXPECT_NE(Text(d, Control::ohmmeter_display), "OFF");
 
@@ -59,7 +60,7 @@ TEST(Ohmmeter_screen, while_shown_the_board_and_instruments_take_no_clicks)
     EXPECT_EQ(Text(d, Control::ohmmeter_display), "OFF");
     EXPECT_FALSE(d.find(Control::Replace_part_button)->isHidden());
     d.click(Control::top_of_capacitor);
-    EXPECT_EQ(t.Selected_test_point, 18);
+    EXPECT_EQ(Test_access::probed_point(t), 18);
 }
 
 TEST(Ohmmeter_screen, cancel_at_once_charges_nothing_and_gives_the_voltmeter_its_text_back)
@@ -69,14 +70,14 @@ TEST(Ohmmeter_screen, cancel_at_once_charges_nothing_and_gives_the_voltmeter_its
     d.start("Fullwave_Practice_with_Voltmeter");
     d.click(Control::top_of_capacitor);
     const std::string reading = Text(d, Control::Voltmeter_Display);
-    const int points = d.trainer().Points_available;
+    const int points = Test_access::points(d.session());
     d.double_click(Control::body_of_diode_4);
     EXPECT_EQ(Text(d, Control::Voltmeter_Display), "OFF");
     EXPECT_FALSE(d.find(Control::missing_diode_d4_for_fullwave)->isHidden());
-    EXPECT_EQ(d.trainer().Part_under_test, 9); // the fourth position is D2 on this board
+    EXPECT_EQ(Test_access::ohmmeter_part(d.session()), 9); // the fourth position is D2 on this board
     d.click(Control::ohmmeter_cancel_button);
     EXPECT_EQ(Text(d, Control::Voltmeter_Display), reading);
-    EXPECT_EQ(d.trainer().Points_available, points);
+    EXPECT_EQ(Test_access::points(d.session()), points);
     // Practice has no grading, before or after the ohmmeter.
     EXPECT_TRUE(d.find(Control::Replace_part_button)->isHidden());
 }
@@ -92,7 +93,7 @@ TEST(Ohmmeter_screen, hidden_diode_positions_take_no_double_click)
     }
     d.double_click(Control::body_of_diode_2);
     EXPECT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
-    EXPECT_EQ(d.trainer().Part_under_test, 8);
+    EXPECT_EQ(Test_access::ohmmeter_part(d.session()), 8);
 }
 
 TEST(Ohmmeter_screen, quitting_the_exercise_leaves_the_ohmmeter)
@@ -105,7 +106,7 @@ TEST(Ohmmeter_screen, quitting_the_exercise_leaves_the_ohmmeter)
     d.answer_next_dialog(QMessageBox::Yes);
     d.click(Control::Quit_button_one);
     EXPECT_TRUE(d.app().menu().isVisible());
-    EXPECT_EQ(d.trainer().Ohmmeter_in_use, 0);
+    EXPECT_EQ(Test_access::ohmmeter_on(d.session()), 0);
     EXPECT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
     EXPECT_TRUE(d.find(Control::missing_transformer)->isHidden());
     EXPECT_NE(Text(d, Control::Voltmeter_Display), "OFF");

@@ -1,5 +1,7 @@
 #include "screen_driver.h"
+#include "support/test_access.h"
 
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "ui/scope_plot.h"
 
@@ -27,7 +29,7 @@ TEST_P(Scope_exercise, probe_clicks_draw_the_trace_of_the_point)
     d.continue_from_splash();
     d.start(GetParam());
     auto& plot = *d.app().workbench().scope();
-    Trainer& t = d.trainer();
+    Session& t = d.session();
 
     // At the start: ground, a flat line on the middle grid line across the screen.
     ASSERT_FALSE(plot.segments().empty());
@@ -42,7 +44,7 @@ TEST_P(Scope_exercise, probe_clicks_draw_the_trace_of_the_point)
         top = std::min({top, s.from.y, s.to.y});
         bottom = std::max({bottom, s.from.y, s.to.y});
     }
-    const double amplitude_px = t.Parameters.Line_voltage / 7.072 * 2; // gain 1, 2 pixels per unit
+    const double amplitude_px = Test_access::parameters(t).Line_voltage / 7.072 * 2; // gain 1, 2 pixels per unit
     EXPECT_NEAR(40 - top, amplitude_px, 1.5);
     EXPECT_NEAR(bottom - 40, amplitude_px, 1.5);
 
@@ -50,12 +52,12 @@ TEST_P(Scope_exercise, probe_clicks_draw_the_trace_of_the_point)
     // the filter node's ripple hangs just below its DC level, in units of
     // volts x gain / 10 above the zero line.
     d.click(Control::top_of_capacitor);
-    const double dc = t.Table.at(DC_row, 18);
-    const double ripple = t.Table.at(AC_row, 18) * 10 / 7.072;
-    const double at_50_volts = Mean_height(plot) - t.Trace_vertical_position;
+    const double dc = Test_access::table(t).at(DC_row, 18);
+    const double ripple = Test_access::table(t).at(AC_row, 18) * 10 / 7.072;
+    const double at_50_volts = Mean_height(plot) - Test_access::trace_vertical(t);
     d.click_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 2);
-    EXPECT_EQ(t.Vertical_gain, 10);
-    const double at_5_volts = Mean_height(plot) - t.Trace_vertical_position;
+    EXPECT_EQ(Test_access::gain(t), 10);
+    const double at_5_volts = Mean_height(plot) - Test_access::trace_vertical(t);
     EXPECT_GT(at_50_volts, dc / 10 - ripple / 10 - 0.5);
     EXPECT_LT(at_50_volts, dc / 10 + 0.5);
     EXPECT_GT(at_5_volts, dc - ripple - 0.5);
@@ -65,11 +67,11 @@ TEST_P(Scope_exercise, probe_clicks_draw_the_trace_of_the_point)
     d.click(Control::main_ground);
     for (int i = 0; i < 40; ++i)
         d.click(Control::scope_down_arrow);
-    EXPECT_EQ(t.Trace_vertical_position, -20);
+    EXPECT_EQ(Test_access::trace_vertical(t), -20);
     EXPECT_TRUE(plot.segments().empty()); // four divisions below the screen
-    t.Table.at(DC_row, 3) = 50.0;          // 50 V at 5 V per division: 10 divisions up
+    Test_access::table(t).at(DC_row, 3) = 50.0;          // 50 V at 5 V per division: 10 divisions up
     d.click(Control::scope_down_arrow);
-    EXPECT_EQ(t.Trace_vertical_position, -20);
+    EXPECT_EQ(Test_access::trace_vertical(t), -20);
     ASSERT_FALSE(plot.segments().empty());
     EXPECT_EQ(plot.segments().front().from.y, 80 - 2 * (-20 + 50));
 }
@@ -83,15 +85,15 @@ TEST(Scope_screen, the_same_gain_item_again_neither_redraws_nor_charges)
     Screen_driver d;
     d.continue_from_splash();
     d.start("Bridge_Trouble_with_Scope");
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     auto& plot = *d.app().workbench().scope();
     d.click(Control::top_of_capacitor);
-    const int points = t.Points_available;
+    const int points = Test_access::points(t);
     const auto before = plot.segments().size();
-    t.Table.at(DC_row, 18) += 3.0; // a redraw would show this
+    Test_access::table(t).at(DC_row, 18) += 3.0; // a redraw would show this
     const auto first = plot.segments().front();
     d.click_radio_item(Control::Scope_Vertical_Gain_Radiogroup, 3);
     EXPECT_EQ(plot.segments().size(), before);
     EXPECT_EQ(plot.segments().front(), first);
-    EXPECT_EQ(t.Points_available, points);
+    EXPECT_EQ(Test_access::points(t), points);
 }

@@ -1,8 +1,10 @@
 #include "rendered_display.h"
 #include "screen_driver.h"
+#include "support/test_access.h"
 
 #include "exercise/fault_sequence.h"
 #include "instruments/number_format.h"
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "ui/widgets.h"
 
@@ -95,26 +97,26 @@ struct Grading_record {
 
 void Check_invariants(Screen_driver& d, bool exercise_started)
 {
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     ASSERT_TRUE(Menu_within_reach(d)) << "no way back to the menu";
     if (exercise_started) {
-        ASSERT_GE(t.Points_available, 0);
-        ASSERT_LE(t.Points_available, 13);
-        ASSERT_GE(t.Current_problem, 1);
-        ASSERT_LE(t.Current_problem, 10);
+        ASSERT_GE(Test_access::points(t), 0);
+        ASSERT_LE(Test_access::points(t), 13);
+        ASSERT_GE(Test_access::current_problem(t), 1);
+        ASSERT_LE(Test_access::current_problem(t), 10);
     }
-    ASSERT_GE(t.Total_score, 0);
-    ASSERT_LE(t.Total_score, 130);
-    if (t.Selected_test_point != 0) {
-        ASSERT_TRUE(Test_point_shown_on(t.Selected_test_point, t.Supply_type)) << "probe on hidden point " << t.Selected_test_point;
+    ASSERT_GE(Test_access::total(t), 0);
+    ASSERT_LE(Test_access::total(t), 130);
+    if (Test_access::probed_point(t) != 0) {
+        ASSERT_TRUE(Test_point_shown_on(Test_access::probed_point(t), Test_access::supply_type(t))) << "probe on hidden point " << Test_access::probed_point(t);
     }
     // The notebook gives way only to the ohmmeter, and the board is masked then.
     ASSERT_EQ(d.find(Control::TabbedNotebook1)->isHidden(), !d.find(Control::mask_for_board_scope)->isHidden())
         << "front " << (d.app().menu().isVisible() ? "menu" : "other");
     // No hidden part is on the ohmmeter.
-    if (d.find(Control::TabbedNotebook1)->isHidden() && t.Part_under_test >= 8 && t.Part_under_test <= 11) {
-        const std::string& s = t.Supply_type;
-        const int position_part = t.Part_under_test;
+    if (d.find(Control::TabbedNotebook1)->isHidden() && Test_access::ohmmeter_part(t) >= 8 && Test_access::ohmmeter_part(t) <= 11) {
+        const std::string& s = Test_access::supply_type(t);
+        const int position_part = Test_access::ohmmeter_part(t);
         if (s == "halfwave") {
             ASSERT_EQ(position_part, 8);
         }
@@ -135,13 +137,13 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
 // rises at most once per supply of an exercise.
 void Check_graded_once(Screen_driver& d, Grading_record& record)
 {
-    const Trainer& t = d.trainer();
-    if (t.Total_score > record.score) {
-        const auto supply = std::make_pair(record.exercise, static_cast<int>(t.Current_problem));
+    Session& t = d.session();
+    if (Test_access::total(t) > record.score) {
+        const auto supply = std::make_pair(record.exercise, static_cast<int>(Test_access::current_problem(t)));
         ASSERT_TRUE(record.graded.insert(supply).second)
-            << "supply " << t.Current_problem << " graded a second time: score " << record.score << " -> " << t.Total_score;
+            << "supply " << Test_access::current_problem(t) << " graded a second time: score " << record.score << " -> " << Test_access::total(t);
     }
-    record.score = t.Total_score;
+    record.score = Test_access::total(t);
 }
 
 // Odd sizes at and above the design's: below it no lettering is meant to be
@@ -172,7 +174,7 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
     const std::vector<Control> targets = [] {
         std::vector<Control> v;
         for (const Test_point& tp : Test_points())
-            v.push_back(tp.hotspot);
+            v.push_back(Test_point_hotspot(tp.number));
         for (Control c : {Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow,
                           Control::scope_right_arrow, Control::ohmmeter_on_button, Control::ohmmeter_off_button,
                           Control::ohmmeter_change_sign_button, Control::ohmmeter_cancel_button,
@@ -283,7 +285,7 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             // Progress, so that whole exercises and the certificate are played too.
             d.click(Control::Score_Next_Item_Button);
         } else if (d.find(Control::Replace_part_button)->isVisible()) {
-            d.click_radio_item(Control::RadioGroup1, Answer_item_of(d.trainer().Fault_code()) - 1);
+            d.click_radio_item(Control::RadioGroup1, Answer_item_of(d.session().fault_code()) - 1);
             d.click(Control::Replace_part_button);
         }
         d.settle();
@@ -301,12 +303,13 @@ TEST(Long_run, a_day_on_task_with_the_meters_drifting)
     Screen_driver d;
     d.continue_from_splash();
     d.start("Bridge_Trouble_with_Voltmeter");
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     d.click(Control::top_of_capacitor);
     QTimer* drift = d.app().workbench().drift_timer();
     QTimer* on_task = d.app().workbench().on_task_timer();
-    const char sep = t.Decimal_separator;
+    const std::string sep = t.decimal_separator();
     for (int second = 1; second <= 86400; ++second) {
+        d.clock().advance(std::chrono::seconds(1));
         QMetaObject::invokeMethod(on_task, "timeout");
         if (second % 5 == 0) { // two drift ticks every five seconds
             QMetaObject::invokeMethod(drift, "timeout");
@@ -324,25 +327,25 @@ TEST(Long_run, a_day_on_task_with_the_meters_drifting)
         if (second % 97 == 0) {
             const std::string volts = d.app().panel().text(Control::Voltmeter_Display);
             if (volts != "OFF") {
-                const double reading = Parse_general(t.Voltmeter_reading_text, sep);
+                const double reading = Parse_general(Test_access::voltmeter_text(t), sep);
                 const double shown = Parse_general(volts, sep);
                 ASSERT_GE(shown, reading);
                 ASSERT_LT(shown, reading + 0.01);
             }
             const std::string ohms = d.app().panel().text(Control::ohmmeter_display);
             if (ohms != "OFF") {
-                const double reading = Parse_general(t.Ohmmeter_reading_text, sep);
+                const double reading = Parse_general(Test_access::ohmmeter_text(t), sep);
                 const double shown = Parse_general(ohms, sep);
                 ASSERT_GE(shown, reading);
                 ASSERT_LT(shown, reading + 0.01);
             }
         }
     }
-    EXPECT_EQ(t.Seconds_on_task, 86400u);
+    EXPECT_EQ(Test_access::seconds_on_task(t), 86400u);
     if (d.find(Control::TabbedNotebook1)->isHidden())
         d.click(Control::ohmmeter_off_button);
-    t.Current_problem = 10;
-    t.Prepare_For_Grade_Form();
+    Test_access::current_problem(t) = 10;
+    Test_access::offer_certificate(t);
     d.app().panel().show(Control::Score_page_text_cover_panel);
     d.app().panel().show(Control::Score_Next_Item_Button);
     d.click(Control::Score_Next_Item_Button);

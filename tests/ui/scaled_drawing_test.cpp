@@ -1,5 +1,6 @@
 // What the screens look like at scales other than one: the controls keep the
 // layout's spacing, covers hide what they cover, and lines keep their colours.
+#include "support/test_access.h"
 #include "screen_driver.h"
 
 #include "ui/scope_plot.h"
@@ -128,7 +129,7 @@ TEST(Scaled_drawing, the_score_cover_leaves_the_memo_lines_whole)
         SCOPED_TRACE(d.app().workbench().scale());
         d.continue_from_splash();
         d.start("Halfwave_Trouble_with_Voltmeter");
-        d.trainer().Fault_table[1] = 1;
+        Test_access::faults(d.session())[1] = 1;
         d.click_radio_item(Control::RadioGroup1, 0);
         d.click(Control::Replace_part_button);
         QWidget* cover = d.find(Control::Score_page_text_cover_panel);

@@ -13,7 +13,7 @@ namespace velmora::testing {
 
 Screen_driver::Screen_driver(QSize window, std::uint32_t seed) : random_(seed)
 {
-    app_ = std::make_unique<ui::Application>(random_, window);
+    app_ = std::make_unique<ui::Application>(random_, window, &clock_);
     // Tests tick the timers themselves; wall-clock ticks would make them flaky.
     for (QTimer* timer : {app_->workbench().drift_timer(), app_->workbench().on_task_timer(), app_->menu().animation_timer()})
         timer->setInterval(24 * 60 * 60 * 1000);

@@ -1,6 +1,7 @@
 #pragma once
 #include "exercise/menu_logic.h"
-#include "exercise/random_source.h"
+#include "common/random_source.h"
+#include "support/scripted_clock.h"
 #include "ui/application.h"
 
 #include <QMessageBox>
@@ -17,7 +18,8 @@ public:
     explicit Screen_driver(QSize window = QSize(640, 480), std::uint32_t seed = 12345);
 
     ui::Application& app() { return *app_; }
-    Trainer& trainer() { return app_->trainer(); }
+    Session& session() { return app_->session(); }
+    Scripted_clock& clock() { return clock_; }
     ui::Design_stage& stage_of(QWidget* w) const;
 
     QWidget* find(ui::Design_stage& screen, const QString& name) const;
@@ -48,6 +50,7 @@ public:
 
 private:
     Seeded_random random_;
+    Scripted_clock clock_;
     std::unique_ptr<ui::Application> app_;
 };
 

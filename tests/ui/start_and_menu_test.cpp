@@ -1,4 +1,5 @@
 #include "screen_driver.h"
+#include "support/test_access.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,15 +45,15 @@ TEST(Program_start, every_exercise_button_starts_its_exercise_and_quitting_retur
         EXPECT_FALSE(d.app().menu().isVisible());
         EXPECT_EQ(Label_text(d, Control::Heading_main_label).toStdString(), b.heading);
         EXPECT_EQ(Label_text(d, Control::Heading_main_label_2).toStdString(), b.heading);
-        Trainer& t = d.trainer();
-        EXPECT_EQ(t.Supply_type, b.supply);
-        EXPECT_EQ(t.Using_voltmeter, b.voltmeter);
-        EXPECT_EQ(t.Practice_mode, b.practice);
-        EXPECT_EQ(t.Current_problem, 1);
-        EXPECT_EQ(t.Points_available, 13);
-        EXPECT_EQ(t.Total_score, 0);
-        EXPECT_EQ(t.Seconds_on_task, 0u);
-        EXPECT_EQ(t.Selected_test_point, 3);
+        Session& t = d.session();
+        EXPECT_EQ(Test_access::supply_type(t), b.supply);
+        EXPECT_EQ(Test_access::using_voltmeter(t), b.voltmeter);
+        EXPECT_EQ(Test_access::practising(t), b.practice);
+        EXPECT_EQ(Test_access::current_problem(t), 1);
+        EXPECT_EQ(Test_access::points(t), 13);
+        EXPECT_EQ(Test_access::total(t), 0);
+        EXPECT_EQ(Test_access::seconds_on_task(t), 0u);
+        EXPECT_EQ(Test_access::probed_point(t), 3);
         EXPECT_EQ(d.find(Control::red_probe_tip_icon)->pos(), QPoint(15, 165));
         EXPECT_EQ(d.find(Control::Voltmeter_Display)->isHidden(), b.voltmeter == 0);
         EXPECT_EQ(d.find(Control::Scope_screen_plot)->isHidden(), b.voltmeter == 1);
@@ -75,7 +76,7 @@ TEST(Program_start, quit_exercise_answered_no_or_cancel_stays_on_the_workbench)
         d.answer_next_dialog(answer);
         d.click(Control::Quit_button_one);
         EXPECT_FALSE(d.app().menu().isVisible());
-        EXPECT_EQ(d.trainer().Current_problem, 1);
+        EXPECT_EQ(Test_access::current_problem(d.session()), 1);
     }
 }
 
@@ -94,7 +95,7 @@ TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
     // The exercise button under the open panel cannot be reached.
     d.start("Fullwave_Trouble_with_Scope");
     EXPECT_TRUE(menu.isVisible());
-    EXPECT_TRUE(d.trainer().Supply_type.empty());
+    EXPECT_TRUE(Test_access::supply_type(d.session()).empty());
 
     d.click(d.find(menu, QStringLiteral("BitBtn2")));
     EXPECT_TRUE(d.find(Control::Panel_for_memo)->isHidden());
@@ -109,7 +110,7 @@ TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
 
     d.start("Fullwave_Trouble_with_Scope");
     EXPECT_FALSE(menu.isVisible());
-    EXPECT_EQ(d.trainer().Supply_type, "fullwave");
+    EXPECT_EQ(Test_access::supply_type(d.session()), "fullwave");
 }
 
 TEST(Menu, animation_alternates_the_diode_overlays)

@@ -1,7 +1,9 @@
 #include "screen_driver.h"
+#include "support/test_access.h"
 
 #include "exercise/fault_sequence.h"
 #include "instruments/number_format.h"
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 
 #include <algorithm>
@@ -23,7 +25,7 @@ class Voltmeter_play : public ::testing::TestWithParam<Play> {};
 
 double Shown_reading(Screen_driver& d)
 {
-    return Parse_general(d.app().panel().text(Control::Voltmeter_Display), d.trainer().Decimal_separator);
+    return Parse_general(d.app().panel().text(Control::Voltmeter_Display), d.session().decimal_separator());
 }
 } // namespace
 
@@ -37,24 +39,24 @@ TEST_P(Voltmeter_play, a_whole_exercise_scores_by_the_rules)
     Screen_driver d(QSize(640, 480), 777);
     d.continue_from_splash();
     d.start(play.button);
-    Trainer& t = d.trainer();
+    Session& t = d.session();
 
     int expected_total = 0;
     for (int problem = 1; problem <= 10; ++problem) {
         SCOPED_TRACE("supply " + std::to_string(problem));
-        ASSERT_EQ(t.Current_problem, problem);
+        ASSERT_EQ(Test_access::current_problem(t), problem);
         EXPECT_EQ(d.app().panel().text(Control::User_Score_top_line), "Power supply " + std::to_string(problem) + " of 10 --");
 
         for (int point : {play.probe_a, play.probe_b, play.probe_b}) {
-            d.click(Test_point_for(point).hotspot);
-            ASSERT_EQ(t.Selected_test_point, point);
-            const double error = Shown_reading(d) - t.Table.at(DC_row, point);
+            d.click(Test_point_hotspot(point));
+            ASSERT_EQ(Test_access::probed_point(t), point);
+            const double error = Shown_reading(d) - Test_access::table(t).at(DC_row, point);
             EXPECT_GE(error, -0.0985);
             EXPECT_LE(error, 0.0985);
         }
-        EXPECT_EQ(t.Points_available, 11);
+        EXPECT_EQ(Test_access::points(t), 11);
 
-        const int answer = Answer_item_of(t.Fault_code());
+        const int answer = Answer_item_of(t.fault_code());
         const int wrong = answer % play.list_items + 1; // another part this board has
         int wrong_tries = problem == 7 ? 3 : (problem % 3 == 0 ? 1 : 0);
         for (int i = 0; i < wrong_tries; ++i) {
@@ -71,7 +73,7 @@ TEST_P(Voltmeter_play, a_whole_exercise_scores_by_the_rules)
             EXPECT_EQ(d.app().panel().text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
             expected_total += std::max(0, 11 - 5 * wrong_tries);
         }
-        EXPECT_EQ(t.Total_score, expected_total);
+        EXPECT_EQ(Test_access::total(t), expected_total);
         EXPECT_FALSE(d.find(Control::Score_Next_Item_Button)->isHidden());
         if (problem < 10) {
             EXPECT_EQ(d.app().panel().text(Control::Score_Next_Item_Button), "Next Power Supply");
@@ -83,11 +85,11 @@ TEST_P(Voltmeter_play, a_whole_exercise_scores_by_the_rules)
               "Your exercise is complete. Click the button below to proceed.");
     // Six supplies right at the first try keep 11 points each, supplies 3, 6
     // and 9 lose five more, and supply 7 earns nothing.
-    EXPECT_EQ(t.Total_score, 6 * 11 + 3 * 6);
+    EXPECT_EQ(Test_access::total(t), 6 * 11 + 3 * 6);
     d.click(Control::Score_Next_Item_Button);
     EXPECT_TRUE(d.app().certificate().isVisible());
     EXPECT_FALSE(d.app().workbench().isEnabled());
-    EXPECT_EQ(t.Current_problem, 10);
+    EXPECT_EQ(Test_access::current_problem(t), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Supplies, Voltmeter_play,
@@ -101,16 +103,16 @@ TEST(Voltmeter_screen, dc_ac_buttons_switch_the_rows_without_charging)
     Screen_driver d;
     d.continue_from_splash();
     d.start("Bridge_Practice_with_Voltmeter");
-    Trainer& t = d.trainer();
+    Session& t = d.session();
     d.click(Control::input_ac_l1);
-    const int points = t.Points_available;
+    const int points = Test_access::points(t);
     d.click_radio_item(Control::Scope_AC_DC_Selection, 1);
-    EXPECT_EQ(t.AC_DC_selection, 2);
-    EXPECT_NEAR(Shown_reading(d), t.Parameters.Line_voltage, 0.0985);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 2);
+    EXPECT_NEAR(Shown_reading(d), Test_access::parameters(t).Line_voltage, 0.0985);
     d.click_radio_item(Control::Scope_AC_DC_Selection, 0);
-    EXPECT_EQ(t.AC_DC_selection, 1);
+    EXPECT_EQ(Test_access::voltmeter_row(t), 1);
     EXPECT_NEAR(Shown_reading(d), 0.0, 0.0985);
-    EXPECT_EQ(t.Points_available, points);
+    EXPECT_EQ(Test_access::points(t), points);
 }
 
 TEST(Voltmeter_screen, the_drift_timer_moves_the_display_within_a_hundredth)

@@ -1,7 +1,9 @@
 #include "screen_driver.h"
+#include "support/test_access.h"
 
 #include "ui/widgets.h"
 
+#include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 
 #include <QTabWidget>
@@ -236,9 +238,9 @@ TEST(Workbench_layout, a_full_hd_window_scales_everything_by_two_and_a_quarter_a
     d.start("Bridge_Trouble_with_Voltmeter");
     // A real mouse click at the scaled centre of a test point, straight on the window.
     for (const Test_point& tp : Test_points()) {
-        const QRect target = d.window_rect(d.find(tp.hotspot));
+        const QRect target = d.window_rect(d.find(Test_point_hotspot(tp.number)));
         d.click_window_point(bench, target.center());
-        EXPECT_EQ(d.trainer().Selected_test_point, tp.number) << Control_name(tp.hotspot);
+        EXPECT_EQ(Test_access::probed_point(d.session()), tp.number) << Control_name(Test_point_hotspot(tp.number));
         EXPECT_EQ(d.design_rect(d.find(Control::red_probe_tip_icon)).topLeft(), QPoint(tp.tip.left, tp.tip.top));
     }
 }
@@ -248,18 +250,18 @@ TEST(Workbench_layout, the_screen_cover_after_a_grading_blocks_the_board_but_not
     Screen_driver d;
     d.continue_from_splash();
     d.start("Halfwave_Trouble_with_Voltmeter");
-    d.trainer().Fault_table[1] = 1;
+    Test_access::faults(d.session())[1] = 1;
     d.click_radio_item(Control::RadioGroup1, 0);
     d.click(Control::Replace_part_button);
     ASSERT_FALSE(d.find(Control::Screen_total_cover_for_next_selection)->isHidden());
-    const int points = d.trainer().Points_available;
+    const int points = Test_access::points(d.session());
     d.click(Control::top_of_capacitor);
-    EXPECT_EQ(d.trainer().Selected_test_point, 3);
-    EXPECT_EQ(d.trainer().Points_available, points);
+    EXPECT_EQ(Test_access::probed_point(d.session()), 3);
+    EXPECT_EQ(Test_access::points(d.session()), points);
     d.double_click(Control::body_of_resistor);
     EXPECT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
     // The next-supply button lies above the cover and still works.
     d.click(Control::Score_Next_Item_Button);
-    EXPECT_EQ(d.trainer().Current_problem, 2);
+    EXPECT_EQ(Test_access::current_problem(d.session()), 2);
     EXPECT_TRUE(d.find(Control::Screen_total_cover_for_next_selection)->isHidden());
 }

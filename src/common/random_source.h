@@ -18,7 +18,10 @@ public:
 // its seed, and uniform enough for meter errors and fault draws.
 class Seeded_random final : public Random_source {
 public:
-    explicit Seeded_random(std::uint32_t seed) : state_(seed) {}
+    explicit Seeded_random(std::uint32_t seed)
+        : state_(seed)
+    {
+    }
     int Random(int n) override;
     double Random_real() override;
     std::uint32_t state() const { return state_; }

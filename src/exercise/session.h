@@ -1,0 +1,138 @@
+#pragma once
+#include "circuit/supply_under_test.h"
+#include "common/clock.h"
+#include "common/random_source.h"
+#include "exercise/controls.h"
+#include "exercise/menu_logic.h"
+#include "exercise/on_task_time.h"
+#include "exercise/problem_sequence.h"
+#include "exercise/scorecard.h"
+#include "instruments/ohmmeter.h"
+#include "instruments/oscilloscope.h"
+#include "instruments/probe.h"
+#include "instruments/voltmeter.h"
+
+#include <string>
+
+namespace velmora {
+
+// What the certificate's print job came to.
+enum class Print_outcome { Printed, Saved_as_file, Failed };
+
+// What the screens talk to: one operation for each thing the student does.
+// It asks the parts (supply, instruments, problem sequence, scorecard, time
+// on task) for the rules and shows their outcome on the screens.
+class Session {
+public:
+    Session(Control_panel& ui, Scope_screen& scope, Random_source& random, const Monotonic_clock& clock);
+
+    // ---- start-up ---------------------------------------------------------------------
+    void set_up_workbench();
+    void set_up_menu();
+    void set_up_certificate();
+    // The system's decimal separator, as UTF-8 text.
+    void set_decimal_separator(const std::string& separator);
+    const std::string& decimal_separator() const { return voltmeter_.reading().decimal_separator(); }
+
+    // ---- splash and menu ------------------------------------------------------------------
+    void continue_from_splash();
+    void start_exercise(const Exercise_button& exercise);
+    void show_information(bool general_information);
+    void close_information();
+    void animate_menu_picture();
+    void show_menu();
+    void exit_program();
+
+    // ---- workbench ---------------------------------------------------------------------------
+    void probe(int test_point);
+    void test_part_on_ohmmeter(Control part);
+    void switch_ohmmeter_on();
+    void reverse_ohmmeter_leads();
+    void switch_ohmmeter_off();
+    void put_part_back();
+    void raise_trace();
+    void lower_trace();
+    void move_trace_left();
+    void move_trace_right();
+    void grade_selected_part();
+    void next_supply();
+    void quit_exercise();
+    // The screens' timers: the meters' drift every 2.5 s, time on task every second.
+    void meter_drift_tick();
+    void on_task_tick();
+
+    // A user's click on a radio item (the screen has already selected it).
+    void radio_item_clicked(Control group);
+    // Programmatic selection of a radio item: runs the group's rule when the
+    // selection changes, as a user's click would.
+    void select_radio_item(Control group, int index);
+
+    // ---- certificate ---------------------------------------------------------------------------
+    // The clock's texts, in the system's short date and long time formats.
+    void show_certificate(const std::string& date_text, const std::string& time_text);
+    // True when the certificate asked for a print job (the name was given);
+    // the caller prints and reports back through certificate_printed.
+    bool print_certificate();
+    void certificate_printed(Print_outcome outcome);
+    void quit_without_printing();
+
+    // ---- the parts, for reading -------------------------------------------------------------------
+    const std::string& supply_type() const { return supply_.type(); }
+    bool using_voltmeter() const { return using_voltmeter_; }
+    bool practising() const { return practising_; }
+    const Supply_under_test& supply() const { return supply_; }
+    const Problem_sequence& problems() const { return problems_; }
+    const Scorecard& scorecard() const { return scorecard_; }
+    const On_task_time& time_on_task() const { return time_on_task_; }
+    const Probe& probe_tip() const { return probe_; }
+    const Voltmeter& voltmeter() const { return voltmeter_; }
+    const Oscilloscope& oscilloscope() const { return scope_settings_; }
+    const Ohmmeter& ohmmeter() const { return ohmmeter_; }
+    int fault_code() const { return problems_.fault_code(); }
+
+private:
+    friend struct Test_access;
+
+    void reset_for_exercise(bool started);
+    void set_up_supply();
+    void show_board_of_supply();
+    void charge_measurement();
+    void read_instrument();
+    void read_voltmeter();
+    void read_oscilloscope();
+    void read_ohmmeter();
+    void draw_probe();
+    void return_probe_to_ground();
+    void choose_part_to_replace();
+    void choose_vertical_gain();
+    void choose_coupling();
+    void close_graded_supply();
+    void point_to_right_answer();
+    void offer_certificate();
+    void set_score_colour(Colour colour);
+    void show_instrument_of_exercise();
+    void show_ohmmeter_with(Control board_picture, Control second_board_picture, Control ohmmeter_picture, int part);
+    void hide_ohmmeter_parts();
+    void leave_ohmmeter();
+    void freeze_oscilloscope();
+    void unfreeze_oscilloscope();
+
+    Control_panel& ui_;
+    Scope_screen& scope_;
+    Random_source& random_;
+
+    bool using_voltmeter_ = true;
+    bool practising_ = false;
+    Supply_under_test supply_;
+    Problem_sequence problems_;
+    Scorecard scorecard_;
+    On_task_time time_on_task_;
+    Probe probe_;
+    Voltmeter voltmeter_;
+    Oscilloscope scope_settings_;
+    Ohmmeter ohmmeter_;
+    std::string voltmeter_text_before_ohmmeter_;
+    std::string certificate_name_typed_;
+};
+
+} // namespace velmora

@@ -1,0 +1,70 @@
+#include "exercise/certificate_texts.h"
+#include "exercise/session.h"
+
+namespace velmora {
+
+void Session::set_up_certificate()
+{
+    ui_.show(Control::Memo_Please_type_your_name);
+    ui_.show(Control::OK_to_print_certificate);
+}
+
+void Session::show_certificate(const std::string& date_text, const std::string& time_text)
+{
+    ui_.set_screen_enabled(Screen::Workbench, false);
+
+    ui_.set_text(Control::User_name_edit_box, "");
+    ui_.set_framed(Control::User_name_edit_box, true);
+    ui_.show(Control::Memo_Please_type_your_name);
+    ui_.show(Control::Quit_without_printing);
+    ui_.set_focus(Control::User_name_edit_box);
+    ui_.show(Control::OK_to_print_certificate);
+
+    if (const auto line = Exercise_line(supply_.type(), using_voltmeter_))
+        ui_.set_text(Control::Label_Instrument_and_PS_Type, *line);
+    ui_.set_text(Control::Label_Score_for_exercise, Score_line(scorecard_.total()));
+    ui_.set_text(Control::Label_Time_of_day_completed, Completed_at_line(time_text));
+    ui_.set_text(Control::Label_Date, Completed_on_line(date_text));
+    ui_.set_text(Control::Label_time_on_task, Time_on_task_line(time_on_task_.seconds()));
+}
+
+bool Session::print_certificate()
+{
+    const std::string name = ui_.text(Control::User_name_edit_box);
+    if (name.empty()) {
+        const Colour now = ui_.font_colour(Control::Memo_Please_type_your_name);
+        ui_.set_font_colour(Control::Memo_Please_type_your_name, now == Colour::Blue ? Colour::Red : Colour::Blue);
+        return false;
+    }
+    certificate_name_typed_ = name;
+    ui_.set_text(Control::User_name_edit_box, Awarded_to_prefix + name);
+    ui_.set_framed(Control::User_name_edit_box, false);
+    ui_.hide(Control::Memo_Please_type_your_name);
+    ui_.hide(Control::Quit_without_printing);
+    ui_.hide(Control::OK_to_print_certificate);
+    return true;
+}
+
+void Session::certificate_printed(Print_outcome outcome)
+{
+    if (outcome == Print_outcome::Failed) {
+        // Nothing reached paper or disk: give the certificate back as it was,
+        // buttons and all, so the student can try again or leave.
+        ui_.set_text(Control::User_name_edit_box, certificate_name_typed_);
+        ui_.set_framed(Control::User_name_edit_box, true);
+        ui_.show(Control::Memo_Please_type_your_name);
+        ui_.show(Control::Quit_without_printing);
+        ui_.show(Control::OK_to_print_certificate);
+        return;
+    }
+    ui_.hide_screen(Screen::Certificate);
+    show_menu();
+}
+
+void Session::quit_without_printing()
+{
+    ui_.hide_screen(Screen::Certificate);
+    show_menu();
+}
+
+} // namespace velmora

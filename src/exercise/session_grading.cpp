@@ -1,0 +1,129 @@
+#include "exercise/scoring_texts.h"
+#include "exercise/session.h"
+
+namespace velmora {
+
+void Session::charge_measurement()
+{
+    if (!probe_.charge_reading(ohmmeter_.is_on()))
+        return;
+    if (scorecard_.charge_measurement())
+        ui_.set_text(Control::User_Score_third_line, Points_text(scorecard_.points()));
+}
+
+void Session::grade_selected_part()
+{
+    // Only a started troubleshooting exercise grades, each supply once.
+    if (!scorecard_.open_for_grading())
+        return;
+    ui_.turn_notebook_to("User Score");
+    const int chosen = ui_.selected_item(Control::RadioGroup1) + 1;
+    problems_.reveal_regulator_fault();
+    // No part chosen is never the answer.
+    const bool right = chosen >= 1 && chosen == problems_.fault_code();
+    const Scorecard::Grade grade = scorecard_.grade(right);
+    switch (grade) {
+    case Scorecard::Grade::Right:
+        ui_.set_text(Control::User_Score_line_four, " Excellent, you are RIGHT ! ! !");
+        ui_.set_text(Control::User_Score_line_five, "");
+        ui_.set_text(Control::User_Score_third_line, "");
+        close_graded_supply();
+        break;
+    case Scorecard::Grade::Wrong:
+        ui_.set_text(Control::User_Score_third_line, Points_text(scorecard_.points()));
+        if (scorecard_.wrong_tries() == 1) {
+            ui_.set_text(Control::User_Score_line_four, "Sorry, your selection is incorrect. Try again.");
+            ui_.set_text(Control::User_Score_line_five, "You have two more attempts to find the bad part.");
+        } else {
+            ui_.set_text(Control::User_Score_line_four, "Sorry, the option you selected is incorrect. Try again.");
+            ui_.set_text(Control::User_Score_line_five, "You have one more attempt to find the bad part.");
+        }
+        break;
+    case Scorecard::Grade::Failed:
+        ui_.set_text(Control::User_Score_third_line, "No points were earned servicing this power supply.");
+        ui_.set_text(
+            Control::User_Score_line_four, "Sorry, your are incorrect. An arrow points to the correct option.");
+        ui_.set_text(Control::User_Score_line_five, "Select \"NEXT ITEM\" to go on to the next bad power supply");
+        set_score_colour(Colour::Red);
+        point_to_right_answer();
+        ui_.disable(Control::RadioGroup1);
+        close_graded_supply();
+        break;
+    case Scorecard::Grade::Refused:
+        return;
+    }
+    ui_.set_text(Control::User_Score_second_line, Total_score_text(scorecard_.total()));
+}
+
+// A graded supply is covered and locked; only "Next Power Supply" (or, after
+// the tenth, "Score Printing") goes on.
+void Session::close_graded_supply()
+{
+    ui_.disable(Control::TabbedNotebook1);
+    ui_.hide(Control::Replace_part_button);
+    ui_.show(Control::Screen_total_cover_for_next_selection);
+    ui_.show(Control::Score_page_text_cover_panel);
+    ui_.show(Control::Score_Next_Item_Button);
+    if (problems_.is_last())
+        offer_certificate();
+}
+
+void Session::point_to_right_answer()
+{
+    ui_.move(Control::Right_Answer_arrow_pointer_picture, 425, 254 + 14 * problems_.fault_code());
+    ui_.show(Control::Right_Answer_arrow_pointer_picture);
+}
+
+void Session::offer_certificate()
+{
+    ui_.set_text(Control::User_Score_third_line, " ");
+    ui_.set_text(Control::User_Score_line_five, "Your exercise is complete. Click the button below to proceed.");
+    ui_.set_text(Control::Score_Next_Item_Button, "Score Printing");
+}
+
+// The answer list is the bridge board's; the smaller boards have fewer parts
+// and their extra items cannot be chosen.
+void Session::choose_part_to_replace()
+{
+    const int index = ui_.selected_item(Control::RadioGroup1);
+    const std::string& type = supply_.type();
+    const bool beyond_board = (type == "fullwave" && index > 8) || (type == "halfwave" && index > 7);
+    if (beyond_board)
+        select_radio_item(Control::RadioGroup1, -1);
+}
+
+void Session::next_supply()
+{
+    if (ui_.text(Control::Score_Next_Item_Button) == "Score Printing") {
+        ui_.show_screen(Screen::Certificate);
+        ui_.bring_to_front(Screen::Certificate);
+        return;
+    }
+    problems_.next();
+    ui_.show(Control::Replace_part_button);
+    ui_.hide(Control::Score_page_text_cover_panel);
+    ui_.hide(Control::Screen_total_cover_for_next_selection);
+    ui_.hide(Control::Right_Answer_arrow_pointer_picture);
+    ui_.enable(Control::RadioGroup1);
+    set_score_colour(Colour::Blue);
+    return_probe_to_ground();
+    read_instrument();
+    ui_.set_text(Control::User_Score_top_line, Problem_counter_text(problems_.current()));
+    ui_.set_text(Control::User_Score_third_line, "13 points are available for repair of the current power supply.");
+    ui_.set_text(Control::User_Score_line_four, "Test the circuit then select the part to replace.");
+    ui_.set_text(Control::User_Score_line_five, " ");
+    select_radio_item(Control::RadioGroup1, -1);
+    set_up_supply();
+    ui_.enable(Control::TabbedNotebook1);
+    scorecard_.start_supply();
+}
+
+void Session::quit_exercise()
+{
+    if (ui_.confirm("Confirm", "Are you sure?") != Answer::Yes)
+        return;
+    leave_ohmmeter();
+    show_menu();
+}
+
+} // namespace velmora

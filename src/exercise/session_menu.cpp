@@ -1,0 +1,82 @@
+#include "exercise/session.h"
+
+namespace velmora {
+
+void Session::set_up_menu()
+{
+    ui_.copy_picture(Control::main_pc_board, Control::Picture_at_bottom);
+    ui_.copy_picture(Control::bridge_overlay_picture, Control::Overlay_picture_of_bridge);
+    ui_.copy_picture(Control::full_wave_overlay_picture, Control::Full_wave_overlay);
+    practising_ = false;
+}
+
+void Session::continue_from_splash()
+{
+    ui_.hide_screen(Screen::Splash);
+    show_menu();
+}
+
+void Session::show_menu()
+{
+    ui_.show_screen(Screen::Menu);
+    ui_.bring_to_front(Screen::Menu);
+}
+
+void Session::start_exercise(const Exercise_button& exercise)
+{
+    ui_.hide_screen(Screen::Menu);
+    ui_.set_text(Control::Heading_main_label, std::string(exercise.heading));
+    ui_.set_text(Control::Heading_main_label_2, std::string(exercise.heading));
+    supply_.set_type(std::string(exercise.supply));
+    practising_ = exercise.practice == 1;
+    using_voltmeter_ = exercise.voltmeter == 1;
+    reset_for_exercise(true);
+    ui_.show_screen(Screen::Workbench);
+    ui_.bring_to_front(Screen::Workbench);
+}
+
+void Session::show_information(bool general_information)
+{
+    ui_.show(Control::Panel_for_memo);
+    if (general_information) {
+        ui_.show(Control::Memo1);
+        ui_.hide(Control::Memo2);
+        ui_.set_text(Control::Memo_heading_label, "General Program Information");
+    } else {
+        ui_.hide(Control::Memo1);
+        ui_.show(Control::Memo2);
+        ui_.set_text(Control::Memo_heading_label, "Program Operating Instructions");
+    }
+}
+
+void Session::close_information()
+{
+    ui_.hide(Control::Panel_for_memo);
+    ui_.hide(Control::Memo1);
+    ui_.hide(Control::Memo2);
+    ui_.set_text(Control::Memo_heading_label, "Program Operating Instructions");
+}
+
+// The menu's board picture changes between the bridge and the full-wave
+// board, and now and then its spot changes colour.
+void Session::animate_menu_picture()
+{
+    ui_.show(Control::Menu_picture_panel);
+    if (ui_.is_visible(Control::Overlay_picture_of_bridge)) {
+        ui_.hide(Control::Overlay_picture_of_bridge);
+        ui_.show(Control::Full_wave_overlay);
+        if (random_.Random(2) == 1) {
+            ui_.show(Control::Blue_spot);
+            ui_.hide(Control::red_spot_image);
+        }
+    } else {
+        ui_.show(Control::Overlay_picture_of_bridge);
+        ui_.hide(Control::Full_wave_overlay);
+        if (random_.Random(2) == 1) {
+            ui_.hide(Control::Blue_spot);
+            ui_.show(Control::red_spot_image);
+        }
+    }
+}
+
+} // namespace velmora

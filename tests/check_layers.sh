@@ -1,0 +1,16 @@
+#!/bin/sh
+# The logic's layers include only the layers they build on, and none of them
+# includes anything of Qt. Prints each offending line and fails on any.
+src=$1
+status=0
+check() {
+    if grep -rnE "#include [<\"]($2)" "$src/$1"; then
+        echo "src/$1 includes what it must not"
+        status=1
+    fi
+}
+check common 'circuit/|instruments/|exercise/|ui/|Q'
+check circuit 'instruments/|exercise/|ui/|Q'
+check instruments 'exercise/|ui/|Q'
+check exercise 'ui/|Q'
+exit $status
