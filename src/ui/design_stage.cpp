@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -158,6 +159,12 @@ void Design_stage::apply_scale()
         const QVariant line = w->property(Design_line_width_property);
         if (line.isValid() && line.toInt() > 0)
             static_cast<QFrame*>(w)->setLineWidth(std::max(1, Edge(line.toInt(), s)));
+        // A line edit keeps a fixed two-pixel gap between its frame and its
+        // text; the rest of that gap grows with the design.
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            const int extra = std::max(0, static_cast<int>(std::lround(2 * (s - 1))));
+            edit->setTextMargins(extra, 0, extra, 0);
+        }
     }
     place_children(this, QPointF());
     emit scale_changed(s);

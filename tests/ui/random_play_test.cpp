@@ -138,6 +138,9 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
 void Check_graded_once(Screen_driver& d, Grading_record& record)
 {
     Session& t = d.session();
+    // A score that fell means a new exercise began, by mouse or keyboard.
+    if (Test_access::total(t) < record.score)
+        ++record.exercise;
     if (Test_access::total(t) > record.score) {
         const auto supply = std::make_pair(record.exercise, static_cast<int>(Test_access::current_problem(t)));
         ASSERT_TRUE(record.graded.insert(supply).second)
