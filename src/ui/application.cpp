@@ -1,6 +1,8 @@
 #include "ui/application.h"
 
 #include "ui/builders.h"
+#include "ui/desktop_shortcuts.h"
+#include "ui/program_look.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
@@ -26,6 +28,8 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     QPixmapCache::setCacheLimit(256 * 1024);
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    Apply_program_look();
 
     // The screens exist before any logic runs, in the order the program has
     // always created them; the workbench is the main window.
@@ -33,9 +37,10 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     certificate_ = std::make_unique<Certificate_screen>();
     splash_ = std::make_unique<Splash_screen>();
     menu_ = std::make_unique<Menu_screen>();
-    for (QWidget* w : {static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
-                       static_cast<QWidget*>(menu_.get())})
-        w->setWindowFlag(Qt::FramelessWindowHint, windowed_.isEmpty());
+    placement_ = std::make_unique<Window_placement>(
+        std::array<Design_stage*, 3>{workbench_.get(), splash_.get(), menu_.get()}, *certificate_);
+    if (!windowed_.isEmpty())
+        placement_->set_windowed_at(QPoint(0, 0), windowed_);
 
     panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
                                         workbench_->drift_timer());
@@ -53,6 +58,9 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     trainer_->FormCreate();
     trainer_->Certificate_FormCreate();
     trainer_->Menu_FormCreate();
+    shortcuts_ = std::make_unique<Desktop_shortcuts>(
+        std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()}, *placement_,
+        *panel_);
 
     // The certificate keeps the workbench's scale and place on screen.
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
@@ -83,19 +91,7 @@ void Application::show_screen(Screen s)
         certificate_->show();
         return;
     }
-    Design_stage* screen = panel_->screen(s);
-    if (screen->isVisible())
-        return;
-    if (windowed_.isEmpty()) {
-        // Fill the screen even where no window manager maximizes windows.
-        if (const QScreen* display = QGuiApplication::primaryScreen())
-            screen->setGeometry(display->availableGeometry());
-        screen->showMaximized();
-    } else {
-        screen->resize(windowed_);
-        screen->move(0, 0);
-        screen->show();
-    }
+    placement_->show(*panel_->screen(s));
 }
 
 } // namespace velmora::ui

@@ -4,18 +4,21 @@
 #include "ui/certificate_screen.h"
 #include "ui/menu_screens.h"
 #include "ui/qt_panel.h"
+#include "ui/window_placement.h"
 #include "ui/workbench_screen.h"
 
 #include <memory>
 
 namespace velmora::ui {
 
+class Desktop_shortcuts;
+
 // The running program: its four screens, created once in their order, the
 // logic they forward to, and the window placement.
 class Application {
 public:
-    // `windowed`: show the screens as plain windows of the given size instead
-    // of maximized (screen tests, screenshots).
+    // `windowed`: show the screens as plain windows of the given size at the
+    // top left of the screen instead of full screen (screen tests, screenshots).
     Application(Random_source& random, QSize windowed = {});
     ~Application();
 
@@ -27,6 +30,8 @@ public:
     Menu_screen& menu() { return *menu_; }
     Trainer& trainer() { return *trainer_; }
     Qt_panel& panel() { return *panel_; }
+    Window_placement& placement() { return *placement_; }
+    Desktop_shortcuts& shortcuts() { return *shortcuts_; }
 
 private:
     void show_screen(Screen s);
@@ -38,6 +43,8 @@ private:
     std::unique_ptr<Menu_screen> menu_;
     std::unique_ptr<Qt_panel> panel_;
     std::unique_ptr<Trainer> trainer_;
+    std::unique_ptr<Window_placement> placement_;
+    std::unique_ptr<Desktop_shortcuts> shortcuts_;
 };
 
 } // namespace velmora::ui
