@@ -126,10 +126,18 @@ void Window_placement::place_visible_screens()
     bool any_visible = false;
     // Back to front, so the stacking stays as it was.
     for (Design_stage* s : screens_) {
-        if (!s->isVisible())
-            continue;
-        any_visible = true;
-        place(*s);
+        if (s->isVisible()) {
+            any_visible = true;
+            place(*s);
+        } else {
+            // Ready for when it comes to the front.
+            s->setWindowFlag(Qt::FramelessWindowHint, full_screen_);
+            if (!full_screen_) {
+                s->resize(windowed_size());
+                if (place_)
+                    s->move(*place_);
+            }
+        }
     }
     if (!any_visible)
         return;
