@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QWindow>
+
+#include <functional>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -228,4 +230,97 @@ TEST(Desktop, every_window_has_the_program_icon)
         EXPECT_EQ(w->windowIcon().pixmap(32, 32).toImage(), expected);
     }
     Open_help(d.app().splash())->reject();
+}
+
+namespace {
+
+// A dark desktop theme, as the system would hand it to the program.
+QPalette Dark_system_palette()
+{
+    QPalette dark(QColor(230, 230, 230), QColor(45, 45, 48));
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+        dark.setColor(role, QColor(40, 40, 44));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(235, 235, 235));
+    return dark;
+}
+
+// Light enough to be the program's own look rather than the dark theme's.
+bool Light(QColor c)
+{
+    return c.lightness() > 180;
+}
+
+} // namespace
+
+TEST(Desktop, under_a_dark_system_theme_the_screens_and_dialogs_keep_the_programs_light_look)
+{
+    const QPalette system_palette = QApplication::palette();
+    QApplication::setPalette(Dark_system_palette());
+    {
+        Screen_driver d;
+        d.continue_from_splash();
+        d.start("Bridge_Trouble_with_Scope");
+        const QPalette ours = ui::Program_palette();
+        for (Control c : {Control::Replace_part_button, Control::Quit_button_one, Control::RadioGroup1,
+                          Control::TabbedNotebook1, Control::Scope_Vertical_Gain_Radiogroup}) {
+            QWidget* w = d.find(c);
+            ASSERT_NE(w, nullptr);
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_TRUE(Light(w->palette().color(QPalette::Button)));
+            EXPECT_FALSE(Light(w->palette().color(QPalette::ButtonText)));
+            EXPECT_FALSE(Light(w->palette().color(QPalette::WindowText)));
+            // As drawn: the middle of the control is not dark.
+            const QImage drawn = w->grab().toImage();
+            EXPECT_TRUE(Light(drawn.pixelColor(drawn.width() - 3, drawn.height() / 2)));
+        }
+        // A dialog of the program looks the same.
+        Press(d.app().workbench(), Qt::Key_F1);
+        ui::Help_dialog* help = Open_help(d.app().workbench());
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->palette().color(QPalette::Window), ours.color(QPalette::Window));
+        EXPECT_EQ(help->palette().color(QPalette::Base), ours.color(QPalette::Base));
+        EXPECT_EQ(help->palette().color(QPalette::Text), ours.color(QPalette::Text));
+        help->reject();
+    }
+    QApplication::setPalette(system_palette);
+}
+
+TEST(Desktop, full_screen_at_first_start_then_the_window_keeps_its_size_and_place_between_runs)
+{
+    const QString config_home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_FALSE(config_home.isEmpty()) << "the tests keep their settings in a folder of their own";
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora")).clear();
+    const auto run = [](const std::function<void(ui::Application&)>& student) {
+        Seeded_random random(7);
+        ui::Application app(random);
+        app.placement().remember_between_runs();
+        app.start();
+        QApplication::processEvents();
+        student(app);
+        QApplication::processEvents();
+    };
+
+    run([](ui::Application& app) {
+        EXPECT_TRUE(app.placement().full_screen());
+        EXPECT_TRUE(app.workbench().windowFlags() & Qt::FramelessWindowHint);
+        Press(app.splash(), Qt::Key_F11);
+        app.splash().resize(700, 500);
+        app.splash().move(40, 30);
+    });
+    const QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    EXPECT_EQ(settings.fileName(), config_home + QStringLiteral("/Velmora/Velmora.conf"));
+    EXPECT_TRUE(QFile::exists(settings.fileName()));
+
+    run([](ui::Application& app) {
+        EXPECT_FALSE(app.placement().full_screen());
+        for (ui::Design_stage* s : {static_cast<ui::Design_stage*>(&app.workbench()), static_cast<ui::Design_stage*>(&app.splash())}) {
+            SCOPED_TRACE(s->objectName().toStdString());
+            EXPECT_FALSE(s->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(s->size(), QSize(700, 500));
+            EXPECT_EQ(s->pos(), QPoint(40, 30));
+        }
+        Press(app.splash(), Qt::Key_F11);
+    });
+    run([](ui::Application& app) { EXPECT_TRUE(app.placement().full_screen()); });
 }
