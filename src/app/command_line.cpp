@@ -35,14 +35,13 @@ Command_line Parse_command_line(const QStringList& arguments)
         QStringLiteral("Velmora: a training simulator for troubleshooting linear DC power supplies."));
     // Qt's own help option would offer --help-all with Qt's options, which
     // this program does not take.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and the licence, and exit."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Print this help and exit."));
+    const QCommandLineOption version({ QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Print the version and the licence, and exit."));
     parser.addOption(help);
     parser.addOption(version);
-    const QCommandLineOption windowed(
-        QStringLiteral("windowed"),
+    const QCommandLineOption windowed(QStringLiteral("windowed"),
         QStringLiteral("Start in a normal resizable window instead of full screen. --windowed=WIDTHxHEIGHT "
                        "sets the window's size in pixels (e.g. --windowed=1280x800); without it the window "
                        "takes the size and place it had when last closed."));
@@ -56,7 +55,8 @@ Command_line Parse_command_line(const QStringList& arguments)
     QStringList rewritten;
     for (const QString& a : arguments) {
         if (a.startsWith(Windowed_prefix)) {
-            rewritten << QStringLiteral("--windowed") << QStringLiteral("--window-size") << a.mid(Windowed_prefix.size());
+            rewritten << QStringLiteral("--windowed") << QStringLiteral("--window-size")
+                      << a.mid(Windowed_prefix.size());
         } else if (a == QStringLiteral("--window-size") || a.startsWith(QStringLiteral("--window-size="))) {
             return Usage_failure(program, QStringLiteral("Unknown option '%1'.").arg(a.mid(2).section(u'=', 0, 0)));
         } else {
@@ -66,7 +66,8 @@ Command_line Parse_command_line(const QStringList& arguments)
     if (!parser.parse(rewritten))
         return Usage_failure(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return Usage_failure(program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+        return Usage_failure(
+            program, QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
 
     Command_line result;
     if (parser.isSet(help)) {
@@ -80,7 +81,7 @@ Command_line Parse_command_line(const QStringList& arguments)
                                        "This is free software: you are free to change and redistribute it.\n"
                                        "There is NO WARRANTY, to the extent permitted by law.\n")
                             .arg(QString::fromLatin1(Program_version), QString::fromLatin1(Copyright_notice),
-                                 QString::fromLatin1(Licence_name), QString::fromLatin1(Licence_address));
+                                QString::fromLatin1(Licence_name), QString::fromLatin1(Licence_address));
         return result;
     }
     result.windowed = parser.isSet(windowed);
@@ -88,12 +89,14 @@ Command_line Parse_command_line(const QStringList& arguments)
         const QString size = parser.values(window_size).constLast();
         const auto m = QRegularExpression(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$")).match(size);
         const QSize asked = m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
-        if (!m.hasMatch() || asked.width() < Smallest_window.width() || asked.height() < Smallest_window.height())
-            return Usage_failure(program, QStringLiteral("--windowed=%1: the size must be WIDTHxHEIGHT in pixels, at "
-                                                         "least %2x%3, such as 1280x800.")
-                                              .arg(size)
-                                              .arg(Smallest_window.width())
-                                              .arg(Smallest_window.height()));
+        if (!m.hasMatch() || asked.width() < ui::Smallest_window.width()
+            || asked.height() < ui::Smallest_window.height())
+            return Usage_failure(program,
+                QStringLiteral("--windowed=%1: the size must be WIDTHxHEIGHT in pixels, at "
+                               "least %2x%3, such as 1280x800.")
+                    .arg(size)
+                    .arg(ui::Smallest_window.width())
+                    .arg(ui::Smallest_window.height()));
         result.window_size = asked;
     }
     return result;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "ui/window_placement.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -12,14 +14,10 @@ struct Command_line {
     bool run = true;
     int exit_status = 0;
     QString output; // for standard output
-    QString error;  // for standard error
+    QString error; // for standard error
     bool windowed = false;
     QSize window_size; // empty: the remembered size, or a default one
 };
-
-// The smallest window asked for on the command line: half the design size,
-// below which the screens' text is no longer legible.
-inline constexpr QSize Smallest_window{320, 240};
 
 // `arguments` as QCoreApplication::arguments() gives them, program first.
 Command_line Parse_command_line(const QStringList& arguments);

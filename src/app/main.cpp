@@ -35,9 +35,10 @@ int main(int argc, char* argv[])
     // Without a display Qt would abort with a toolkit message; say what to do instead.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && (!platform || !*platform)) {
-        std::fprintf(stderr, "Velmora needs a graphical display, and none was found (DISPLAY is not set).\n"
-                             "Run it from a desktop session, or on a machine without one under a virtual display:\n"
-                             "    xvfb-run -s '-screen 0 1920x1080x24' velmora\n");
+        std::fprintf(stderr,
+            "Velmora needs a graphical display, and none was found (DISPLAY is not set).\n"
+            "Run it from a desktop session, or on a machine without one under a virtual display:\n"
+            "    xvfb-run -s '-screen 0 1920x1080x24' velmora\n");
         return 2;
     }
 

@@ -9,9 +9,11 @@
 
 namespace velmora::ui {
 
-Desktop_shortcuts::Desktop_shortcuts(std::array<Design_stage*, 4> screens, Window_placement& placement,
-                                     Control_panel& panel)
-    : screens_(screens), placement_(placement), panel_(panel)
+Desktop_shortcuts::Desktop_shortcuts(
+    std::array<Design_stage*, 4> screens, Window_placement& placement, Control_panel& panel)
+    : screens_(screens)
+    , placement_(placement)
+    , panel_(panel)
 {
     for (std::size_t i = 0; i < screens_.size(); ++i) {
         const auto screen = static_cast<Screen>(i);
@@ -24,11 +26,11 @@ Desktop_shortcuts::Desktop_shortcuts(std::array<Design_stage*, 4> screens, Windo
             return shortcut;
         };
         connect(add(QKeySequence(Qt::Key_F1), QStringLiteral("Help_key")), &QShortcut::activated, this,
-                [this, screen] { open_help(screen); });
+            [this, screen] { open_help(screen); });
         connect(add(QKeySequence(Qt::Key_F11), QStringLiteral("Full_screen_key")), &QShortcut::activated, this,
-                [this] { placement_.toggle_full_screen(); });
+            [this] { placement_.toggle_full_screen(); });
         connect(add(QKeySequence(Qt::CTRL | Qt::Key_Q), QStringLiteral("Quit_key")), &QShortcut::activated, this,
-                [this, screen] { quit_from(screen); });
+            [this, screen] { quit_from(screen); });
     }
 }
 

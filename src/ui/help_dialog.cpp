@@ -31,7 +31,8 @@ QString Keys_text()
 
 } // namespace
 
-Help_dialog::Help_dialog(QWidget* parent) : QDialog(parent)
+Help_dialog::Help_dialog(QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Help_dialog"));
     setWindowTitle(QStringLiteral("Velmora Help"));
@@ -39,9 +40,9 @@ Help_dialog::Help_dialog(QWidget* parent) : QDialog(parent)
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("Help_pages"));
     pages->addTab(Text_page(QStringLiteral("Help_general_information"), General_information_text()),
-                  QStringLiteral("General Program Information"));
+        QStringLiteral("General Program Information"));
     pages->addTab(Text_page(QStringLiteral("Help_operating_instructions"), Operating_instructions_text()),
-                  QStringLiteral("Program Operating Instructions"));
+        QStringLiteral("Program Operating Instructions"));
     pages->addTab(Text_page(QStringLiteral("Help_keys"), Keys_text()), QStringLiteral("Keys"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -13,9 +13,6 @@ namespace velmora::ui {
 
 namespace {
 
-// Below half the design size the screens' lettering is no longer legible.
-constexpr QSize Smallest_size(320, 240);
-
 QRect Free_area()
 {
     const QScreen* display = QGuiApplication::primaryScreen();
@@ -25,7 +22,7 @@ QRect Free_area()
 // A first window: the design's proportions, most of the free area.
 QSize Default_windowed_size()
 {
-    return QSize(640, 480).scaled(Free_area().size() * 0.8, Qt::KeepAspectRatio).expandedTo(Smallest_size);
+    return QSize(640, 480).scaled(Free_area().size() * 0.8, Qt::KeepAspectRatio).expandedTo(Smallest_window);
 }
 
 bool On_some_screen(QPoint place)
@@ -40,7 +37,8 @@ const QString Place_key = QStringLiteral("window/place");
 } // namespace
 
 Window_placement::Window_placement(std::array<Design_stage*, 3> screens, QWidget& certificate)
-    : screens_(screens), certificate_(certificate)
+    : screens_(screens)
+    , certificate_(certificate)
 {
     for (Design_stage* s : screens_)
         s->installEventFilter(this);
@@ -149,10 +147,11 @@ void Window_placement::place_visible_screens()
 
 bool Window_placement::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !placing_ && !full_screen_ &&
-        watched == front()) {
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !placing_ && !full_screen_
+        && watched == front()) {
         const Design_stage& leader = *front();
-        if (leader.isVisible() && !(leader.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        if (leader.isVisible()
+            && !(leader.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             follow(leader);
     }
     return QObject::eventFilter(watched, event);
@@ -177,7 +176,7 @@ void Window_placement::keep_one_taskbar_entry()
 {
     screens_[0]->winId();
     QWindow* main_window = screens_[0]->windowHandle();
-    for (QWidget* w : {static_cast<QWidget*>(screens_[1]), static_cast<QWidget*>(screens_[2]), &certificate_}) {
+    for (QWidget* w : { static_cast<QWidget*>(screens_[1]), static_cast<QWidget*>(screens_[2]), &certificate_ }) {
         w->winId();
         w->windowHandle()->setTransientParent(main_window);
     }
@@ -189,7 +188,7 @@ void Window_placement::remember_between_runs()
     const QSettings settings;
     full_screen_ = settings.value(Full_screen_key, true).toBool();
     const QSize size = settings.value(Size_key).toSize();
-    if (size.width() >= Smallest_size.width() && size.height() >= Smallest_size.height())
+    if (size.width() >= Smallest_window.width() && size.height() >= Smallest_window.height())
         size_ = size;
     if (settings.contains(Place_key) && On_some_screen(settings.value(Place_key).toPoint()))
         place_ = settings.value(Place_key).toPoint();

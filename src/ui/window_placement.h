@@ -13,6 +13,9 @@ namespace velmora::ui {
 
 class Design_stage;
 
+// Below half the design size the screens' lettering is no longer legible.
+inline constexpr QSize Smallest_window(320, 240);
+
 // Where the program's windows go: full screen (borderless, filling the
 // screen's free area, the default) or normal resizable windows that share one
 // size and place. The full-size screens lie on top of each other, so the one

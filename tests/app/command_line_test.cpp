@@ -35,11 +35,11 @@ TEST(Command_line, windowed_with_and_without_a_size)
         QStringList arguments;
         QSize size;
     } cases[] = {
-        {{QStringLiteral("--windowed")}, QSize()},
-        {{QStringLiteral("--windowed=1280x800")}, QSize(1280, 800)},
-        {{QStringLiteral("--windowed=320X240")}, QSize(320, 240)},
+        { { QStringLiteral("--windowed") }, QSize() },
+        { { QStringLiteral("--windowed=1280x800") }, QSize(1280, 800) },
+        { { QStringLiteral("--windowed=320X240") }, QSize(320, 240) },
         // The last size given wins, as with other repeated options.
-        {{QStringLiteral("--windowed=800x600"), QStringLiteral("--windowed=1024x768")}, QSize(1024, 768)},
+        { { QStringLiteral("--windowed=800x600"), QStringLiteral("--windowed=1024x768") }, QSize(1024, 768) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -57,16 +57,16 @@ TEST(Command_line, what_it_cannot_use_is_a_usage_error_with_status_2)
         QStringList arguments;
         const char* says;
     } cases[] = {
-        {{QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
-        {{QStringLiteral("-x")}, "Unknown option 'x'."},
-        {{QStringLiteral("--window-size=800x600")}, "Unknown option 'window-size'."},
-        {{QStringLiteral("lesson.txt")}, "Unexpected argument 'lesson.txt'."},
-        {{QStringLiteral("--windowed=800")}, "--windowed=800: the size must be WIDTHxHEIGHT"},
-        {{QStringLiteral("--windowed=")}, "--windowed=: the size must be WIDTHxHEIGHT"},
-        {{QStringLiteral("--windowed=319x240")}, "at least 320x240"},
-        {{QStringLiteral("--windowed=640x239")}, "at least 320x240"},
-        {{QStringLiteral("--windowed=-640x480")}, "the size must be WIDTHxHEIGHT"},
-        {{QStringLiteral("--windowed=999999x480")}, "the size must be WIDTHxHEIGHT"},
+        { { QStringLiteral("--bogus") }, "Unknown option 'bogus'." },
+        { { QStringLiteral("-x") }, "Unknown option 'x'." },
+        { { QStringLiteral("--window-size=800x600") }, "Unknown option 'window-size'." },
+        { { QStringLiteral("lesson.txt") }, "Unexpected argument 'lesson.txt'." },
+        { { QStringLiteral("--windowed=800") }, "--windowed=800: the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--windowed=") }, "--windowed=: the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--windowed=319x240") }, "at least 320x240" },
+        { { QStringLiteral("--windowed=640x239") }, "at least 320x240" },
+        { { QStringLiteral("--windowed=-640x480") }, "the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--windowed=999999x480") }, "the size must be WIDTHxHEIGHT" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -94,7 +94,7 @@ enum class Display { None, Offscreen };
 Program_run Run_program(const QStringList& arguments, Display display)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QString::fromLatin1(name));
     if (display == Display::Offscreen)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -122,15 +122,15 @@ TEST(Program_command_line, help_and_version_print_and_exit_0_with_or_without_a_d
         const char* argument;
         QStringList says;
     } cases[] = {
-        {"--help", {QStringLiteral("Usage: "), QStringLiteral("--windowed"), QStringLiteral("--version")}},
-        {"-h", {QStringLiteral("Usage: "), QStringLiteral("--windowed")}},
-        {"--version", {version_line, QStringLiteral("GNU General Public License, version 3 or later")}},
-        {"-v", {version_line}},
+        { "--help", { QStringLiteral("Usage: "), QStringLiteral("--windowed"), QStringLiteral("--version") } },
+        { "-h", { QStringLiteral("Usage: "), QStringLiteral("--windowed") } },
+        { "--version", { version_line, QStringLiteral("GNU General Public License, version 3 or later") } },
+        { "-v", { version_line } },
     };
-    for (Display display : {Display::None, Display::Offscreen})
+    for (Display display : { Display::None, Display::Offscreen })
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.argument) + (display == Display::None ? " without a display" : " offscreen"));
-            const Program_run run = Run_program({QString::fromLatin1(c.argument)}, display);
+            const Program_run run = Run_program({ QString::fromLatin1(c.argument) }, display);
             EXPECT_EQ(run.status, 0) << run.err.toStdString();
             EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
             for (const QString& s : c.says)
@@ -144,12 +144,13 @@ TEST(Program_command_line, an_unknown_option_or_a_bad_size_exits_2_with_a_short_
         QStringList arguments;
         const char* says;
     } cases[] = {
-        {{QStringLiteral("--bogus")}, "velmora: Unknown option 'bogus'.\nTry 'velmora --help' for more information.\n"},
-        {{QStringLiteral("--windowed=tiny")}, "velmora: --windowed=tiny: the size must be WIDTHxHEIGHT"},
+        { { QStringLiteral("--bogus") },
+            "velmora: Unknown option 'bogus'.\nTry 'velmora --help' for more information.\n" },
+        { { QStringLiteral("--windowed=tiny") }, "velmora: --windowed=tiny: the size must be WIDTHxHEIGHT" },
         // An unknown option is reported even next to --help.
-        {{QStringLiteral("--help"), QStringLiteral("--bogus")}, "velmora: Unknown option 'bogus'."},
+        { { QStringLiteral("--help"), QStringLiteral("--bogus") }, "velmora: Unknown option 'bogus'." },
     };
-    for (Display display : {Display::None, Display::Offscreen})
+    for (Display display : { Display::None, Display::Offscreen })
         for (const auto& c : cases) {
             SCOPED_TRACE(c.arguments.join(u' ').toStdString());
             const Program_run run = Run_program(c.arguments, display);
@@ -162,7 +163,7 @@ TEST(Program_command_line, an_unknown_option_or_a_bad_size_exits_2_with_a_short_
 
 TEST(Program_command_line, without_a_display_the_program_says_how_to_run_it)
 {
-    for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("--windowed=800x600")}}) {
+    for (const QStringList& arguments : { QStringList(), QStringList { QStringLiteral("--windowed=800x600") } }) {
         const Program_run run = Run_program(arguments, Display::None);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("needs a graphical display"))) << run.err.toStdString();

@@ -17,8 +17,8 @@
 #include <QTabWidget>
 #include <QWindow>
 
-#include <functional>
 #include <QtTest/QTest>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ ui::Help_dialog* Open_help(QWidget& screen)
 
 std::array<ui::Design_stage*, 3> Full_size_screens(ui::Application& app)
 {
-    return {&app.workbench(), &app.splash(), &app.menu()};
+    return { &app.workbench(), &app.splash(), &app.menu() };
 }
 
 } // namespace
@@ -55,8 +55,8 @@ TEST(Desktop, the_program_shows_one_taskbar_entry_its_other_windows_belong_to_th
     ASSERT_NE(main_window, nullptr);
     EXPECT_EQ(main_window->transientParent(), nullptr);
     const auto check = [&] {
-        for (QWidget* w : {static_cast<QWidget*>(&d.app().splash()), static_cast<QWidget*>(&d.app().menu()),
-                           static_cast<QWidget*>(&d.app().certificate())}) {
+        for (QWidget* w : { static_cast<QWidget*>(&d.app().splash()), static_cast<QWidget*>(&d.app().menu()),
+                 static_cast<QWidget*>(&d.app().certificate()) }) {
             SCOPED_TRACE(w->objectName().toStdString());
             ASSERT_NE(w->windowHandle(), nullptr);
             EXPECT_EQ(w->windowHandle()->transientParent(), d.app().workbench().windowHandle());
@@ -128,7 +128,8 @@ TEST(Desktop, the_about_page_of_the_workbench_shows_the_builds_version)
     QFile art(QStringLiteral(":/art/about_picture.svg"));
     ASSERT_TRUE(art.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(art.readAll());
-    EXPECT_TRUE(svg.contains(QStringLiteral(">Version %1<").arg(QString::fromLatin1(Program_version)))) << svg.toStdString();
+    EXPECT_TRUE(svg.contains(QStringLiteral(">Version %1<").arg(QString::fromLatin1(Program_version))))
+        << svg.toStdString();
     EXPECT_FALSE(svg.contains(u'@')) << "no placeholder left";
 }
 
@@ -141,7 +142,8 @@ TEST(Desktop, f11_switches_between_full_screen_and_the_window_on_every_screen)
     Press(d.app().menu(), Qt::Key_F11);
     EXPECT_TRUE(placement.full_screen());
     const QRect free_area = QGuiApplication::primaryScreen()->availableGeometry();
-    for (ui::Design_stage* s : {static_cast<ui::Design_stage*>(&d.app().workbench()), static_cast<ui::Design_stage*>(&d.app().menu())}) {
+    for (ui::Design_stage* s :
+        { static_cast<ui::Design_stage*>(&d.app().workbench()), static_cast<ui::Design_stage*>(&d.app().menu()) }) {
         SCOPED_TRACE(s->objectName().toStdString());
         EXPECT_TRUE(s->isVisible());
         EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
@@ -182,7 +184,7 @@ TEST(Desktop, in_a_window_the_screens_follow_the_one_in_front)
 
 TEST(Desktop, ctrl_q_quits_at_once_from_splash_and_menu)
 {
-    for (bool from_menu : {false, true}) {
+    for (bool from_menu : { false, true }) {
         Screen_driver d;
         if (from_menu)
             d.continue_from_splash();
@@ -198,7 +200,7 @@ TEST(Desktop, ctrl_q_during_an_exercise_asks_as_quit_exercise_does)
     d.continue_from_splash();
     d.start("Fullwave_Trouble_with_Voltmeter");
     QString asked;
-    for (auto answer : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes}) {
+    for (auto answer : { QMessageBox::No, QMessageBox::Cancel, QMessageBox::Yes }) {
         d.app().workbench().activateWindow();
         QApplication::processEvents();
         QTimer::singleShot(0, [&asked, answer] {
@@ -220,8 +222,8 @@ TEST(Desktop, every_window_has_the_program_icon)
 {
     Screen_driver d;
     Press(d.app().splash(), Qt::Key_F1);
-    QList<QWidget*> windows{&d.app().workbench(), &d.app().certificate(), &d.app().splash(), &d.app().menu(),
-                            Open_help(d.app().splash())};
+    QList<QWidget*> windows { &d.app().workbench(), &d.app().certificate(), &d.app().splash(), &d.app().menu(),
+        Open_help(d.app().splash()) };
     const QImage expected = QApplication::windowIcon().pixmap(32, 32).toImage();
     ASSERT_FALSE(expected.isNull());
     for (QWidget* w : windows) {
@@ -238,9 +240,9 @@ namespace {
 QPalette Dark_system_palette()
 {
     QPalette dark(QColor(230, 230, 230), QColor(45, 45, 48));
-    for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+    for (auto role : { QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase })
         dark.setColor(role, QColor(40, 40, 44));
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (auto role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
         dark.setColor(role, QColor(235, 235, 235));
     return dark;
 }
@@ -262,8 +264,8 @@ TEST(Desktop, under_a_dark_system_theme_the_screens_and_dialogs_keep_the_program
         d.continue_from_splash();
         d.start("Bridge_Trouble_with_Scope");
         const QPalette ours = ui::Program_palette();
-        for (Control c : {Control::Replace_part_button, Control::Quit_button_one, Control::RadioGroup1,
-                          Control::TabbedNotebook1, Control::Scope_Vertical_Gain_Radiogroup}) {
+        for (Control c : { Control::Replace_part_button, Control::Quit_button_one, Control::RadioGroup1,
+                 Control::TabbedNotebook1, Control::Scope_Vertical_Gain_Radiogroup }) {
             QWidget* w = d.find(c);
             ASSERT_NE(w, nullptr);
             SCOPED_TRACE(w->objectName().toStdString());
@@ -314,7 +316,8 @@ TEST(Desktop, full_screen_at_first_start_then_the_window_keeps_its_size_and_plac
 
     run([](ui::Application& app) {
         EXPECT_FALSE(app.placement().full_screen());
-        for (ui::Design_stage* s : {static_cast<ui::Design_stage*>(&app.workbench()), static_cast<ui::Design_stage*>(&app.splash())}) {
+        for (ui::Design_stage* s :
+            { static_cast<ui::Design_stage*>(&app.workbench()), static_cast<ui::Design_stage*>(&app.splash()) }) {
             SCOPED_TRACE(s->objectName().toStdString());
             EXPECT_FALSE(s->windowFlags() & Qt::FramelessWindowHint);
             EXPECT_EQ(s->size(), QSize(700, 500));
