@@ -3,6 +3,8 @@
 #include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/scaled_style.h"
+#include "ui/desktop_shortcuts.h"
+#include "ui/program_look.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
@@ -31,9 +33,13 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     // No display name: the window system would append it to every title
     // ("Confirm — Velmora"), and the titles are the program's own texts.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    // Qt's own parts of the controls, and the dialogs, scale with the screens.
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    // The program's own look under any system theme, and Qt's own parts of the
+    // controls and the dialogs scaled with the screens.
+    Apply_program_look();
     if (!qobject_cast<Scaled_style*>(QApplication::style()))
         QApplication::setStyle(new Scaled_style(QApplication::style()->name()));
+    QApplication::setPalette(Program_palette());
     Install_accessibility();
 
     // The screens exist before any logic runs, in the order the program has
@@ -42,9 +48,10 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     certificate_ = std::make_unique<Certificate_screen>();
     splash_ = std::make_unique<Splash_screen>();
     menu_ = std::make_unique<Menu_screen>();
-    for (QWidget* w : {static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
-                       static_cast<QWidget*>(menu_.get())})
-        w->setWindowFlag(Qt::FramelessWindowHint, windowed_.isEmpty());
+    placement_ = std::make_unique<Window_placement>(
+        std::array<Design_stage*, 3>{workbench_.get(), splash_.get(), menu_.get()}, *certificate_);
+    if (!windowed_.isEmpty())
+        placement_->set_windowed_at(QPoint(0, 0), windowed_);
 
     panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
                                         workbench_->drift_timer());
@@ -62,6 +69,9 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     session_->set_up_workbench();
     session_->set_up_certificate();
     session_->set_up_menu();
+    shortcuts_ = std::make_unique<Desktop_shortcuts>(
+        std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()}, *placement_,
+        *panel_);
 
     // The certificate keeps the workbench's scale and place on screen.
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
@@ -96,19 +106,7 @@ void Application::show_screen(Screen s)
         certificate_->show();
         return;
     }
-    Design_stage* screen = panel_->screen(s);
-    if (screen->isVisible())
-        return;
-    if (windowed_.isEmpty()) {
-        // Fill the screen even where no window manager maximizes windows.
-        if (const QScreen* display = QGuiApplication::primaryScreen())
-            screen->setGeometry(display->availableGeometry());
-        screen->showMaximized();
-    } else {
-        screen->resize(windowed_);
-        screen->move(0, 0);
-        screen->show();
-    }
+    placement_->show(*panel_->screen(s));
 }
 
 } // namespace velmora::ui

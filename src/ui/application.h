@@ -4,11 +4,14 @@
 #include "ui/certificate_screen.h"
 #include "ui/menu_screens.h"
 #include "ui/qt_panel.h"
+#include "ui/window_placement.h"
 #include "ui/workbench_screen.h"
 
 #include <memory>
 
 namespace velmora::ui {
+
+class Desktop_shortcuts;
 
 // The running program: its four screens, created once in their order, the
 // logic they forward to, and the window placement.
@@ -28,6 +31,8 @@ public:
     Menu_screen& menu() { return *menu_; }
     Session& session() { return *session_; }
     Qt_panel& panel() { return *panel_; }
+    Window_placement& placement() { return *placement_; }
+    Desktop_shortcuts& shortcuts() { return *shortcuts_; }
 
 private:
     void show_screen(Screen s);
@@ -40,6 +45,8 @@ private:
     std::unique_ptr<Qt_panel> panel_;
     Steady_clock clock_;
     std::unique_ptr<Session> session_;
+    std::unique_ptr<Window_placement> placement_;
+    std::unique_ptr<Desktop_shortcuts> shortcuts_;
 };
 
 } // namespace velmora::ui

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/help_dialog.h"
+
+#include "ui/about_dialog.h"
+#include "ui/help_texts.h"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace velmora::ui {
+
+namespace {
+
+QPlainTextEdit* Text_page(const QString& name, const QString& text)
+{
+    auto* page = new QPlainTextEdit(text);
+    page->setObjectName(name);
+    page->setReadOnly(true);
+    return page;
+}
+
+QString Keys_text()
+{
+    return QStringLiteral("F1\tThis help, from every screen.\n"
+                          "F11\tFull screen, or a normal window that keeps its size and place.\n"
+                          "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n");
+}
+
+} // namespace
+
+Help_dialog::Help_dialog(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Help_dialog"));
+    setWindowTitle(QStringLiteral("Velmora Help"));
+
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("Help_pages"));
+    pages->addTab(Text_page(QStringLiteral("Help_general_information"), General_information_text()),
+        QStringLiteral("General Program Information"));
+    pages->addTab(Text_page(QStringLiteral("Help_operating_instructions"), Operating_instructions_text()),
+        QStringLiteral("Program Operating Instructions"));
+    pages->addTab(Text_page(QStringLiteral("Help_keys"), Keys_text()), QStringLiteral("Keys"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* about = buttons->addButton(QStringLiteral("&About Velmora"), QDialogButtonBox::ActionRole);
+    about->setObjectName(QStringLiteral("About_button"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(about, &QPushButton::clicked, this, [this] {
+        auto* dialog = new About_dialog(this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addWidget(buttons);
+    resize(620, 460);
+}
+
+} // namespace velmora::ui

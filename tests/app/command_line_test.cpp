@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "build_info.h"
+#include "command_line.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+using velmora::Command_line;
+using velmora::Parse_command_line;
+
+namespace {
+
+Command_line Parse(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("velmora"));
+    return Parse_command_line(arguments);
+}
+
+} // namespace
+
+TEST(Command_line, no_arguments_run_full_screen)
+{
+    const Command_line c = Parse({});
+    EXPECT_TRUE(c.run);
+    EXPECT_FALSE(c.windowed);
+    EXPECT_TRUE(c.window_size.isEmpty());
+}
+
+TEST(Command_line, windowed_with_and_without_a_size)
+{
+    const struct {
+        QStringList arguments;
+        QSize size;
+    } cases[] = {
+        { { QStringLiteral("--windowed") }, QSize() },
+        { { QStringLiteral("--windowed=1280x800") }, QSize(1280, 800) },
+        { { QStringLiteral("--windowed=320X240") }, QSize(320, 240) },
+        // The last size given wins, as with other repeated options.
+        { { QStringLiteral("--windowed=800x600"), QStringLiteral("--windowed=1024x768") }, QSize(1024, 768) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Command_line result = Parse(c.arguments);
+        EXPECT_TRUE(result.run);
+        EXPECT_TRUE(result.windowed);
+        EXPECT_EQ(result.window_size, c.size);
+        EXPECT_TRUE(result.error.isEmpty());
+    }
+}
+
+TEST(Command_line, what_it_cannot_use_is_a_usage_error_with_status_2)
+{
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        { { QStringLiteral("--bogus") }, "Unknown option 'bogus'." },
+        { { QStringLiteral("-x") }, "Unknown option 'x'." },
+        { { QStringLiteral("--window-size=800x600") }, "Unknown option 'window-size'." },
+        { { QStringLiteral("lesson.txt") }, "Unexpected argument 'lesson.txt'." },
+        { { QStringLiteral("--windowed=800") }, "--windowed=800: the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--windowed=") }, "--windowed=: the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--windowed=319x240") }, "at least 320x240" },
+        { { QStringLiteral("--windowed=640x239") }, "at least 320x240" },
+        { { QStringLiteral("--windowed=-640x480") }, "the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--windowed=999999x480") }, "the size must be WIDTHxHEIGHT" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Command_line result = Parse(c.arguments);
+        EXPECT_FALSE(result.run);
+        EXPECT_EQ(result.exit_status, 2);
+        EXPECT_TRUE(result.output.isEmpty());
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("velmora: "))) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QString::fromLatin1(c.says))) << result.error.toStdString();
+        EXPECT_TRUE(result.error.contains(QStringLiteral("Try 'velmora --help'")));
+    }
+}
+
+// The real program, run as a user runs it: with and without a display.
+namespace {
+
+struct Program_run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+enum class Display { None, Offscreen };
+
+Program_run Run_program(const QStringList& arguments, Display display)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QString::fromLatin1(name));
+    if (display == Display::Offscreen)
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
+    Program_run run;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+}
+
+} // namespace
+
+TEST(Program_command_line, help_and_version_print_and_exit_0_with_or_without_a_display)
+{
+    const QString version_line = QStringLiteral("Velmora %1\n").arg(QString::fromLatin1(velmora::Program_version));
+    const struct {
+        const char* argument;
+        QStringList says;
+    } cases[] = {
+        { "--help", { QStringLiteral("Usage: "), QStringLiteral("--windowed"), QStringLiteral("--version") } },
+        { "-h", { QStringLiteral("Usage: "), QStringLiteral("--windowed") } },
+        { "--version", { version_line, QStringLiteral("GNU General Public License, version 3 or later") } },
+        { "-v", { version_line } },
+    };
+    for (Display display : { Display::None, Display::Offscreen })
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.argument) + (display == Display::None ? " without a display" : " offscreen"));
+            const Program_run run = Run_program({ QString::fromLatin1(c.argument) }, display);
+            EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+            for (const QString& s : c.says)
+                EXPECT_TRUE(run.out.contains(s)) << run.out.toStdString();
+        }
+}
+
+TEST(Program_command_line, an_unknown_option_or_a_bad_size_exits_2_with_a_short_error)
+{
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        { { QStringLiteral("--bogus") },
+            "velmora: Unknown option 'bogus'.\nTry 'velmora --help' for more information.\n" },
+        { { QStringLiteral("--windowed=tiny") }, "velmora: --windowed=tiny: the size must be WIDTHxHEIGHT" },
+        // An unknown option is reported even next to --help.
+        { { QStringLiteral("--help"), QStringLiteral("--bogus") }, "velmora: Unknown option 'bogus'." },
+    };
+    for (Display display : { Display::None, Display::Offscreen })
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+            const Program_run run = Run_program(c.arguments, display);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+            EXPECT_TRUE(run.err.startsWith(QString::fromLatin1(c.says))) << run.err.toStdString();
+            EXPECT_LT(run.err.count(u'\n'), 4) << "a short error, not the whole help";
+        }
+}
+
+TEST(Program_command_line, without_a_display_the_program_says_how_to_run_it)
+{
+    for (const QStringList& arguments : { QStringList(), QStringList { QStringLiteral("--windowed=800x600") } }) {
+        const Program_run run = Run_program(arguments, Display::None);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("needs a graphical display"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run")));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
