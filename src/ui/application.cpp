@@ -1,13 +1,15 @@
 #include "ui/application.h"
 
+#include "ui/art_cache.h"
 #include "ui/builders.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QScreen>
 #include <QPixmapCache>
+#include <QScreen>
+#include <QTimer>
 
 // The artwork and fonts live in this static library; a program linking it
 // must register them explicitly.
@@ -18,7 +20,8 @@ static void Register_resources()
 
 namespace velmora::ui {
 
-Application::Application(Random_source& random, QSize windowed) : windowed_(windowed)
+Application::Application(Random_source& random, QSize windowed)
+    : windowed_(windowed)
 {
     Register_resources();
     Load_fonts();
@@ -33,13 +36,18 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     certificate_ = std::make_unique<Certificate_screen>();
     splash_ = std::make_unique<Splash_screen>();
     menu_ = std::make_unique<Menu_screen>();
-    for (QWidget* w : {static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
-                       static_cast<QWidget*>(menu_.get())})
+    for (QWidget* w : { static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
+             static_cast<QWidget*>(menu_.get()) })
         w->setWindowFlag(Qt::FramelessWindowHint, windowed_.isEmpty());
 
-    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
-                                        workbench_->drift_timer());
+    panel_ = std::make_unique<Qt_panel>(
+        std::array<Design_stage*, 4> { workbench_.get(), certificate_.get(), splash_.get(), menu_.get() },
+        workbench_->drift_timer());
     panel_->on_show_screen = [this](Screen s) { show_screen(s); };
+    panel_->on_bring_to_front = [this](Screen s) {
+        if (s == Screen::Workbench)
+            release_workbench();
+    };
     trainer_ = std::make_unique<Trainer>(*panel_, *workbench_->scope(), random);
     trainer_->Decimal_separator = QLocale::system().decimalPoint().at(0).toLatin1();
     if (trainer_->Decimal_separator == 0)
@@ -55,18 +63,78 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     trainer_->Menu_FormCreate();
 
     // The certificate keeps the workbench's scale and place on screen.
-    QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
+    QObject::connect(
+        workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
 }
 
 Application::~Application() = default;
 
 void Application::start()
 {
+    // Once the splash is on screen, the artwork of the screens that come
+    // next is rendered on worker threads while the student reads it.
+    struct After_first_paint final : QObject {
+        QWidget* window = nullptr;
+        std::function<void()> action;
+        // The window itself may not be painted when its children cover it:
+        // any paint inside it counts.
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget*>(watched)->window() == window) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    action();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+    };
+    auto* watch = new After_first_paint;
+    watch->setParent(splash_.get());
+    watch->window = splash_.get();
+    watch->action = [this] { prepare_hidden_screens(); };
+    qApp->installEventFilter(watch);
+    hold_workbench_while_covered();
     show_screen(Screen::Workbench);
     show_screen(Screen::Splash);
     workbench_->on_task_timer()->start();
     menu_->animation_timer()->start();
     panel_->bring_to_front(Screen::Splash);
+}
+
+// The workbench is shown first and the splash in front of it, so the
+// workbench is never seen before it comes to the front itself. Until then it
+// is not painted at all, which keeps its artwork out of the way of the
+// splash's first paint.
+void Application::hold_workbench_while_covered()
+{
+    workbench_->setUpdatesEnabled(false);
+}
+
+void Application::release_workbench()
+{
+    if (workbench_->updatesEnabled())
+        return;
+    workbench_->setUpdatesEnabled(true);
+    // Painted whole before it is raised: never seen half drawn.
+    workbench_->repaint();
+}
+
+void Application::prepare_hidden_screens()
+{
+    // The menu comes next, then the workbench; the certificate last.
+    place_screen(*menu_);
+    place_certificate();
+    for (Design_stage* screen : { static_cast<Design_stage*>(menu_.get()), static_cast<Design_stage*>(workbench_.get()),
+             static_cast<Design_stage*>(certificate_.get()) }) {
+        // A held screen paints nothing, not even for a dry run.
+        const bool held = !screen->updatesEnabled();
+        screen->setUpdatesEnabled(true);
+        Prepare_art_of(screen, [screen] { return screen->scale(); });
+        screen->setUpdatesEnabled(!held);
+    }
 }
 
 void Application::place_certificate()
@@ -86,15 +154,22 @@ void Application::show_screen(Screen s)
     Design_stage* screen = panel_->screen(s);
     if (screen->isVisible())
         return;
+    place_screen(*screen);
+    if (windowed_.isEmpty())
+        screen->showMaximized();
+    else
+        screen->show();
+}
+
+void Application::place_screen(Design_stage& screen)
+{
     if (windowed_.isEmpty()) {
         // Fill the screen even where no window manager maximizes windows.
         if (const QScreen* display = QGuiApplication::primaryScreen())
-            screen->setGeometry(display->availableGeometry());
-        screen->showMaximized();
+            screen.setGeometry(display->availableGeometry());
     } else {
-        screen->resize(windowed_);
-        screen->move(0, 0);
-        screen->show();
+        screen.resize(windowed_);
+        screen.move(0, 0);
     }
 }
 

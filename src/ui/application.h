@@ -30,7 +30,12 @@ public:
 
 private:
     void show_screen(Screen s);
+    void place_screen(Design_stage& screen);
     void place_certificate();
+    // Start-up order (see application.cpp).
+    void hold_workbench_while_covered();
+    void release_workbench();
+    void prepare_hidden_screens();
     QSize windowed_;
     std::unique_ptr<Workbench_screen> workbench_;
     std::unique_ptr<Certificate_screen> certificate_;
