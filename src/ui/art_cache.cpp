@@ -42,9 +42,19 @@ std::atomic<int> rendered_count { 0 };
 std::atomic<int> read_count { 0 };
 std::atomic<int> damaged_count { 0 };
 
+// Fletcher's checksum over the pixels: any changed pixel or shifted row
+// changes it, and it costs far less than reading the entry from disk.
 quint64 Checksum(const QImage& image)
 {
-    return qHash(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()), 0);
+    const auto* pixel = reinterpret_cast<const quint32*>(image.constBits());
+    const qsizetype count = image.sizeInBytes() / qsizetype(sizeof(quint32));
+    quint64 sum = 0;
+    quint64 sum_of_sums = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        sum += pixel[i];
+        sum_of_sums += sum;
+    }
+    return sum ^ (sum_of_sums << 1) ^ (sum_of_sums >> 63);
 }
 
 // The artwork's source and the name its bitmaps have in the cache folder:
@@ -135,13 +145,19 @@ QImage Render(QSvgRenderer& renderer, QSize pixels)
 }
 
 // From the cache folder when it holds a good entry, otherwise rendered and
-// stored there. Safe on any thread: it touches only its arguments.
-QImage Load_or_render(QSvgRenderer& renderer, const QString& folder, const QString& digest, QSize pixels)
+// stored there. The artwork is parsed (by `renderer`, null when it is not
+// valid SVG) only when it has to be rendered. Safe on any thread: it touches
+// only its arguments.
+QImage Load_or_render(
+    const std::function<QSvgRenderer*()>& renderer, const QString& folder, const QString& digest, QSize pixels)
 {
     const QString path = Entry_path(folder, digest, pixels);
     QImage image = Read_entry(path, pixels);
     if (image.isNull()) {
-        image = Render(renderer, pixels);
+        QSvgRenderer* parsed = renderer();
+        if (!parsed)
+            return {};
+        image = Render(*parsed, pixels);
         Write_entry(folder, path, image);
     }
     return image;
@@ -180,11 +196,6 @@ QString Art_cache_folder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art");
 }
 
-bool Art_noting_only()
-{
-    return State().noting;
-}
-
 QPixmap Art_bitmap(const QString& art, QSize pixels)
 {
     Gui_state& state = State();
@@ -199,14 +210,18 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
     const Art_source& source = Source_of(art);
     if (source.svg.isEmpty())
         return {};
-    // Parsed once per artwork on this thread: many lead segments share a picture.
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-    auto it = renderers.find(art);
-    if (it == renderers.end())
-        it = renderers.insert(art, std::make_shared<QSvgRenderer>(source.svg));
-    if (!it.value()->isValid())
+    const auto parsed = [&]() -> QSvgRenderer* {
+        // Parsed once per artwork on this thread: many lead segments share a picture.
+        static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+        auto it = renderers.find(art);
+        if (it == renderers.end())
+            it = renderers.insert(art, std::make_shared<QSvgRenderer>(source.svg));
+        return it.value()->isValid() ? it.value().get() : nullptr;
+    };
+    const QImage image = Load_or_render(parsed, Art_cache_folder(), source.digest, pixels);
+    if (image.isNull())
         return {};
-    bitmap = QPixmap::fromImage(Load_or_render(*it.value(), Art_cache_folder(), source.digest, pixels));
+    bitmap = QPixmap::fromImage(image);
     Keep_in_memory(key, bitmap);
     return bitmap;
 }
@@ -250,10 +265,15 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
         const Art_source& source = Source_of(it.key());
         QThreadPool::globalInstance()->start(
             [art = it.key(), sizes = it.value(), svg = source.svg, digest = source.digest, folder] {
-                QSvgRenderer renderer(svg);
+                std::unique_ptr<QSvgRenderer> renderer;
+                const auto parsed = [&]() -> QSvgRenderer* {
+                    if (!renderer)
+                        renderer = std::make_unique<QSvgRenderer>(svg);
+                    return renderer->isValid() ? renderer.get() : nullptr;
+                };
                 QVector<QImage> images;
                 for (const QSize& pixels : sizes)
-                    images.append(renderer.isValid() ? Load_or_render(renderer, folder, digest, pixels) : QImage());
+                    images.append(Load_or_render(parsed, folder, digest, pixels));
                 // Pixmaps belong to the user-interface thread: hand the images over.
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),

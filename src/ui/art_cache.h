@@ -32,10 +32,6 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
 // True while bitmaps asked for by Prepare_art_of are still being rendered.
 bool Art_preparation_pending();
 
-// Inside a paint, when set: Art_bitmap only notes what is asked for (and
-// returns a null pixmap), for Prepare_art_of's dry run of a screen's paint.
-bool Art_noting_only();
-
 // What the cache did since the program started, for tests and benchmarks.
 struct Art_cache_counts {
     int rendered = 0; // rendered from SVG
