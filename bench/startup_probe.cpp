@@ -31,6 +31,7 @@
 #endif
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -102,17 +103,29 @@ private:
 #endif
 
 #if !defined(VELMORA_STARTUP_EMPTY) && !defined(VELMORA_STARTUP_LABEL) && !defined(VELMORA_STARTUP_SVG)
-// Milliseconds from `action` to the end of the first paint of `screen`.
-double Time_to_first_paint(QWidget* screen, const std::function<void()>& action)
+double Thread_cpu_ms()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Milliseconds from `action` to the end of the first paint of `screen`: on
+// the clock, and the user-interface thread's processor time (which a busy
+// machine does not stretch).
+struct Paint_time {
+    double wall_ms, cpu_ms;
+};
+Paint_time Time_to_first_paint(QWidget* screen, const std::function<void()>& action)
 {
     Paint_watch watch(screen);
     QElapsedTimer timer;
+    const double cpu_begun = Thread_cpu_ms();
     timer.start();
     action();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    return ms;
+    return { static_cast<double>(timer.nsecsElapsed()) / 1e6, Thread_cpu_ms() - cpu_begun };
 }
 
 void Click(velmora::ui::Design_stage* screen, const char* name)
@@ -132,17 +145,18 @@ void Report_other_screens(velmora::ui::Application& app)
     reading.start();
     while (reading.elapsed() < 500 || velmora::ui::Art_preparation_pending())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const double menu = Time_to_first_paint(&app.menu(), [&] { Click(&app.splash(), "Agree_Button"); });
-    const double workbench
+    const Paint_time menu = Time_to_first_paint(&app.menu(), [&] { Click(&app.splash(), "Agree_Button"); });
+    const Paint_time workbench
         = Time_to_first_paint(&app.workbench(), [&] { Click(&app.menu(), "Bridge_Trouble_with_Scope"); });
     // The certificate as the last supply's score button opens it.
     velmora::Trainer& t = app.trainer();
     t.Current_problem = 10;
     t.Prepare_For_Grade_Form();
     app.panel().show(velmora::Control::Score_Next_Item_Button);
-    const double certificate
+    const Paint_time certificate
         = Time_to_first_paint(&app.certificate(), [&] { app.trainer().Score_Next_Item_ButtonClick(); });
-    std::printf("menu_ms=%.3f workbench_ms=%.3f certificate_ms=%.3f\n", menu, workbench, certificate);
+    std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f\n", menu.wall_ms, menu.cpu_ms,
+        workbench.wall_ms, workbench.cpu_ms, certificate.wall_ms, certificate.cpu_ms);
 }
 #endif
 

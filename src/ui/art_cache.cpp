@@ -73,8 +73,7 @@ const Art_source& Source_of(const QString& art)
         QFile file(QStringLiteral(":/art/%1.svg").arg(art));
         if (file.open(QIODevice::ReadOnly)) {
             source.svg = file.readAll();
-            source.digest = QString::fromLatin1(
-                QCryptographicHash::hash(source.svg, QCryptographicHash::Sha256).toHex().left(24));
+            source.digest = QString::fromLatin1(QCryptographicHash::hash(source.svg, QCryptographicHash::Md5).toHex());
         }
         it = sources.insert(art, source);
     }
@@ -218,10 +217,10 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
             it = renderers.insert(art, std::make_shared<QSvgRenderer>(source.svg));
         return it.value()->isValid() ? it.value().get() : nullptr;
     };
-    const QImage image = Load_or_render(parsed, Art_cache_folder(), source.digest, pixels);
+    QImage image = Load_or_render(parsed, Art_cache_folder(), source.digest, pixels);
     if (image.isNull())
         return {};
-    bitmap = QPixmap::fromImage(image);
+    bitmap = QPixmap::fromImage(std::move(image));
     Keep_in_memory(key, bitmap);
     return bitmap;
 }
