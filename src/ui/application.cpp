@@ -105,9 +105,10 @@ void Application::start()
 }
 
 // The workbench is shown first and the splash in front of it, so the
-// workbench is never seen before it comes to the front itself. Until then it
-// is not painted at all, which keeps its artwork out of the way of the
-// splash's first paint.
+// workbench is not seen before the splash's first paint. Until its artwork is
+// prepared (or it comes to the front sooner) it is not painted at all, which
+// keeps its artwork out of the way of the splash's first paint; then it is
+// painted behind the screen in front.
 void Application::hold_workbench_while_covered()
 {
     workbench_->setUpdatesEnabled(false);
@@ -135,6 +136,15 @@ void Application::prepare_hidden_screens()
         Prepare_art_of(screen, [screen] { return screen->scale(); });
         screen->setUpdatesEnabled(!held);
     }
+    auto* until_prepared = new QTimer(workbench_.get());
+    until_prepared->setInterval(20);
+    QObject::connect(until_prepared, &QTimer::timeout, workbench_.get(), [this, until_prepared] {
+        if (Art_preparation_pending())
+            return;
+        until_prepared->deleteLater();
+        release_workbench();
+    });
+    until_prepared->start();
 }
 
 void Application::place_certificate()
