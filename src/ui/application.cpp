@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPixmapCache>
 #include <QScreen>
+#include <QPixmapCache>
 #include <QTimer>
 
 // The artwork and fonts live in this static library; a program linking it
@@ -20,8 +20,7 @@ static void Register_resources()
 
 namespace velmora::ui {
 
-Application::Application(Random_source& random, QSize windowed)
-    : windowed_(windowed)
+Application::Application(Random_source& random, QSize windowed) : windowed_(windowed)
 {
     Register_resources();
     Load_fonts();
@@ -36,13 +35,12 @@ Application::Application(Random_source& random, QSize windowed)
     certificate_ = std::make_unique<Certificate_screen>();
     splash_ = std::make_unique<Splash_screen>();
     menu_ = std::make_unique<Menu_screen>();
-    for (QWidget* w : { static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
-             static_cast<QWidget*>(menu_.get()) })
+    for (QWidget* w : {static_cast<QWidget*>(workbench_.get()), static_cast<QWidget*>(splash_.get()),
+                       static_cast<QWidget*>(menu_.get())})
         w->setWindowFlag(Qt::FramelessWindowHint, windowed_.isEmpty());
 
-    panel_ = std::make_unique<Qt_panel>(
-        std::array<Design_stage*, 4> { workbench_.get(), certificate_.get(), splash_.get(), menu_.get() },
-        workbench_->drift_timer());
+    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
+                                        workbench_->drift_timer());
     panel_->on_show_screen = [this](Screen s) { show_screen(s); };
     panel_->on_bring_to_front = [this](Screen s) {
         if (s == Screen::Workbench)
@@ -63,8 +61,7 @@ Application::Application(Random_source& random, QSize windowed)
     trainer_->Menu_FormCreate();
 
     // The certificate keeps the workbench's scale and place on screen.
-    QObject::connect(
-        workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
+    QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
 }
 
 Application::~Application() = default;

@@ -43,7 +43,7 @@ std::atomic<int> read_count { 0 };
 std::atomic<int> damaged_count { 0 };
 
 // Fletcher's checksum over the pixels: any changed pixel or shifted row
-// changes it, and it costs far less than reading the entry from disk.
+// changes it, at the cost of two additions a pixel.
 quint64 Checksum(const QImage& image)
 {
     const auto* pixel = reinterpret_cast<const quint32*>(image.constBits());
