@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,15 @@ TEST(Art_cache, a_bitmap_is_rendered_once_and_read_back_on_the_next_start)
     const QImage rendered = Fresh_bitmap();
     ASSERT_FALSE(rendered.isNull());
     EXPECT_EQ(rendered.size(), Pixels);
+    // The artwork itself, drawn to fill the bitmap.
+    QImage reference(Pixels, QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::transparent);
+    {
+        QPainter p(&reference);
+        p.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(QStringLiteral(":/art/%1.svg").arg(Art)).render(&p, QRectF(reference.rect()));
+    }
+    EXPECT_EQ(rendered.convertToFormat(reference.format()), reference);
     ASSERT_FALSE(Only_entry().isEmpty());
 
     const QImage read = Fresh_bitmap();
