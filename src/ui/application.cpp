@@ -64,7 +64,10 @@ Application::Application(Random_source& random, QSize windowed) : windowed_(wind
     QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    Stop_preparing_art();
+}
 
 void Application::start()
 {

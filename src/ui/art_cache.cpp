@@ -294,6 +294,14 @@ bool Art_preparation_pending()
     return !State().in_preparation.isEmpty();
 }
 
+void Stop_preparing_art()
+{
+    QThreadPool::globalInstance()->clear();
+    QThreadPool::globalInstance()->waitForDone();
+    // Those dropped never arrive; those finished are only ever an extra.
+    State().in_preparation.clear();
+}
+
 Art_cache_counts Art_cache_counts_so_far()
 {
     return { rendered_count.load(), read_count.load(), damaged_count.load() };

@@ -32,6 +32,11 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
 // True while bitmaps asked for by Prepare_art_of are still being rendered.
 bool Art_preparation_pending();
 
+// Drops the preparation not yet begun and waits for what is being rendered:
+// the worker threads draw with the toolkit's fonts and painters, which must
+// outlive them. Called before the screens and the application go.
+void Stop_preparing_art();
+
 // What the cache did since the program started, for tests and benchmarks.
 struct Art_cache_counts {
     int rendered = 0; // rendered from SVG
