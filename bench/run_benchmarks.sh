@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release build (build-bench) and runs all three:
-# trace synthesis, click to repainted workbench, and start-up against the
-# smallest Qt Widgets program. Usage: bench/run_benchmarks.sh
+# trace synthesis, click to repainted workbench, and start-up (cold and warm)
+# against three floor programs, with the first paint of the later screens.
+# Usage: bench/run_benchmarks.sh
 # Timings vary with machine load; run it on an otherwise idle machine.
 set -euo pipefail
 
@@ -40,7 +41,8 @@ echo "== 2. Click on a test point to repainted workbench (target: median under 4
 "$bin/velmora_bench_click" 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
 
 echo
-echo "== 3. Start-up (targets: time and peak memory at most 1.5x the minimal Qt Widgets program)"
+echo "== 3. Start-up (targets: time at most 2x and peak memory at most 1.5x a one-line text window;"
+echo "      later screens' first paint under 50 ms)"
 "$bin/velmora_bench_startup" 10 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
 
 echo

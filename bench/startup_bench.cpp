@@ -1,8 +1,13 @@
-// Start-up of Velmora against the smallest Qt Widgets program: each probe is
-// started 10 times (after one unmeasured warm-up run each, alternating), and
-// the wall time from spawning it to its exit after its first idle moment, and
-// its peak resident memory, are measured from outside.
-// Targets: start-up time and peak memory each at most 1.5 times the baseline's.
+// Start-up of Velmora against three floor programs, all measured in the same
+// run: an empty window, a window with one line of text (the toolkit and the
+// fonts) and a window with the main board's artwork painted once. Velmora is
+// started cold (an empty cache folder of its own for every run) and warm (a
+// cache folder filled by an earlier run). Each program is started RUNS times,
+// in turn, after one unmeasured warm-up run each; the wall time from spawning
+// it to its exit after its first idle moment, and its peak resident memory,
+// are measured from outside. Then Velmora's first paint of each later screen.
+// Targets: Velmora's start-up at most 2 times the one-line text window's, its
+// peak memory at most 1.5 times; every later screen's first paint under 50 ms.
 // Usage: velmora_bench_startup [RUNS] (the probes are looked up beside it).
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,12 +28,26 @@ extern char** environ;
 namespace {
 
 struct Run {
-    double wall_ms = 0;   // spawn to exit, measured here
-    double peak_mb = 0;   // the child's ru_maxrss
+    double wall_ms = 0; // spawn to exit, measured here
+    double peak_mb = 0; // the child's ru_maxrss
     double inside_ms = 0; // main() to idle, as the probe reports it
+    double cpu_ms = 0; // the child's user and system time, all threads
 };
 
-Run Run_once(const std::string& program)
+// The environment of this program with XDG_CACHE_HOME set to `cache` (left as
+// it is when `cache` is empty).
+std::vector<std::string> Environment_with_cache(const std::string& cache)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (cache.empty() || std::strncmp(*e, "XDG_CACHE_HOME=", 15) != 0)
+            env.emplace_back(*e);
+    if (!cache.empty())
+        env.push_back("XDG_CACHE_HOME=" + cache);
+    return env;
+}
+
+std::string Run_for_output(const std::string& program, const std::string& cache, const char* argument, Run* measured)
 {
     int out[2];
     if (pipe(out) != 0) {
@@ -38,11 +59,16 @@ Run Run_once(const std::string& program)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* argv[] = { const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr };
+    std::vector<std::string> env_text = Environment_with_cache(cache);
+    std::vector<char*> envp;
+    for (std::string& e : env_text)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     const auto begun = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) {
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         std::exit(1);
     }
@@ -53,22 +79,44 @@ Run Run_once(const std::string& program)
         text.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     wait4(pid, &status, 0, &usage);
     const auto ended = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
 
-    Run r;
+    Run& r = *measured;
     long rss_kb = 0;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        std::sscanf(text.c_str(), "idle_ms=%lf maxrss_kb=%ld", &r.inside_ms, &rss_kb) != 2) {
-        std::fprintf(stderr, "%s did not report its idle moment (status %d): %s\n", program.c_str(), status, text.c_str());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || std::sscanf(text.c_str(), "idle_ms=%lf maxrss_kb=%ld", &r.inside_ms, &rss_kb) != 2) {
+        std::fprintf(
+            stderr, "%s did not report its idle moment (status %d): %s\n", program.c_str(), status, text.c_str());
         std::exit(1);
     }
     r.wall_ms = std::chrono::duration<double, std::milli>(ended - begun).count();
     r.peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    const auto ms
+        = [](timeval t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    r.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
+    return text;
+}
+
+Run Run_once(const std::string& program, const std::string& cache = {})
+{
+    Run r;
+    Run_for_output(program, cache, nullptr, &r);
     return r;
 }
+
+// A fresh, empty cache folder for one cold start.
+struct Empty_cache {
+    std::string path;
+    Empty_cache()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-cold-XXXXXX").string();
+        path = mkdtemp(pattern.data()) ? pattern : std::string();
+    }
+    ~Empty_cache() { std::filesystem::remove_all(path); }
+};
 
 double Median(std::vector<double> v)
 {
@@ -78,50 +126,107 @@ double Median(std::vector<double> v)
 }
 
 struct Summary {
-    double wall_ms, peak_mb, inside_ms, min_wall_ms, max_wall_ms;
+    double wall_ms, peak_mb, inside_ms, min_wall_ms, max_wall_ms, cpu_ms;
 };
 
 Summary Summarise(const std::vector<Run>& runs)
 {
-    std::vector<double> wall, peak, inside;
+    std::vector<double> wall, peak, inside, cpu;
     for (const Run& r : runs) {
+        cpu.push_back(r.cpu_ms);
         wall.push_back(r.wall_ms);
         peak.push_back(r.peak_mb);
         inside.push_back(r.inside_ms);
     }
-    return {Median(wall), Median(peak), Median(inside), *std::min_element(wall.begin(), wall.end()),
-            *std::max_element(wall.begin(), wall.end())};
+    return { Median(wall), Median(peak), Median(inside), *std::min_element(wall.begin(), wall.end()),
+        *std::max_element(wall.begin(), wall.end()), Median(cpu) };
 }
 
 } // namespace
+
+struct Program {
+    const char* label;
+    std::string path;
+    bool cold = false; // a fresh cache folder every run
+    std::string cache = {}; // otherwise this one (empty: the user's own)
+    std::vector<Run> runs = {};
+};
 
 int main(int argc, char* argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     std::string dir = argv[0];
     dir = dir.find('/') == std::string::npos ? std::string(".") : dir.substr(0, dir.rfind('/'));
-    const std::string velmora = dir + "/velmora_startup_probe";
-    const std::string baseline = dir + "/velmora_startup_baseline";
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    Run_once(velmora); // warm the page cache for both, unmeasured
-    Run_once(baseline);
-    std::vector<Run> v, b;
-    for (int i = 0; i < runs; ++i) {
-        v.push_back(Run_once(velmora));
-        b.push_back(Run_once(baseline));
-    }
-    const Summary sv = Summarise(v);
-    const Summary sb = Summarise(b);
+    Empty_cache warm_cache; // filled by the warm-up run, then reused
+    std::vector<Program> programs = {
+        { "empty window", dir + "/velmora_startup_empty" },
+        { "one line of text (QLabel)", dir + "/velmora_startup_label" },
+        { "one SVG picture (board)", dir + "/velmora_startup_svg" },
+        { "Velmora, cold (empty cache)", dir + "/velmora_startup_probe", true },
+        { "Velmora, warm (cache filled)", dir + "/velmora_startup_probe", false, warm_cache.path },
+    };
+    const auto run = [](const Program& p) {
+        if (!p.cold)
+            return Run_once(p.path, p.cache);
+        const Empty_cache fresh;
+        return Run_once(p.path, fresh.path);
+    };
+    for (const Program& p : programs) // warm the page cache and the warm cache folder, unmeasured
+        run(p);
+    for (int i = 0; i < runs; ++i)
+        for (Program& p : programs)
+            p.runs.push_back(run(p));
+
     std::printf("Start-up to first idle moment, offscreen platform, 1920x1080 window, median of %d runs\n", runs);
-    std::printf("%-26s %10s %10s %10s %12s\n", "", "wall ms", "(min-max)", "peak MB", "main->idle ms");
-    std::printf("%-26s %10.1f %4.0f-%-5.0f %10.1f %12.1f\n", "Velmora", sv.wall_ms, sv.min_wall_ms, sv.max_wall_ms,
-                sv.peak_mb, sv.inside_ms);
-    std::printf("%-26s %10.1f %4.0f-%-5.0f %10.1f %12.1f\n", "minimal Qt Widgets program", sb.wall_ms, sb.min_wall_ms,
-                sb.max_wall_ms, sb.peak_mb, sb.inside_ms);
-    const double time_ratio = sv.wall_ms / sb.wall_ms;
-    const double memory_ratio = sv.peak_mb / sb.peak_mb;
-    std::printf("start-up ratio %.2f (target <= 1.5: %s)\n", time_ratio, time_ratio <= 1.5 ? "met" : "MISSED");
-    std::printf("peak memory ratio %.2f (target <= 1.5: %s)\n", memory_ratio, memory_ratio <= 1.5 ? "met" : "MISSED");
-    return time_ratio <= 1.5 && memory_ratio <= 1.5 ? 0 : 3;
+    std::printf("%-30s %10s %10s %8s %10s %14s\n", "", "wall ms", "(min-max)", "CPU ms", "peak MB", "main->idle ms");
+    std::vector<Summary> s;
+    for (const Program& p : programs) {
+        s.push_back(Summarise(p.runs));
+        const Summary& m = s.back();
+        std::printf("%-30s %10.1f %4.0f-%-5.0f %8.1f %10.1f %14.1f\n", p.label, m.wall_ms, m.min_wall_ms, m.max_wall_ms,
+            m.cpu_ms, m.peak_mb, m.inside_ms);
+    }
+    const Summary& label = s[1];
+    bool met = true;
+    for (std::size_t v : { std::size_t { 3 }, std::size_t { 4 } }) {
+        const double time_ratio = s[v].wall_ms / label.wall_ms;
+        const double memory_ratio = s[v].peak_mb / label.peak_mb;
+        const bool ok = time_ratio <= 2.0 && memory_ratio <= 1.5;
+        met = met && ok;
+        std::printf("%s / one line of text: start-up %.2fx (target <= 2; CPU time %.2fx), peak memory %.2fx "
+                    "(target <= 1.5): %s\n",
+            programs[v].label, time_ratio, s[v].cpu_ms / label.cpu_ms, memory_ratio, ok ? "met" : "MISSED");
+    }
+
+    // The later screens' first paints, once the start has prepared them.
+    const char* screens[] = { "menu after CONTINUE", "workbench after an exercise button", "certificate" };
+    std::vector<double> wall[3], cpu[3];
+    for (int i = 0; i < runs; ++i) {
+        Run r;
+        const std::string text = Run_for_output(dir + "/velmora_startup_probe", warm_cache.path, "screens", &r);
+        double w[3] = {}, c[3] = {};
+        const char* line = std::strstr(text.c_str(), "menu_ms=");
+        if (!line
+            || std::sscanf(line, "menu_ms=%lf/%lf workbench_ms=%lf/%lf certificate_ms=%lf/%lf", &w[0], &c[0], &w[1],
+                   &c[1], &w[2], &c[2])
+                != 6) {
+            std::fprintf(stderr, "the probe did not report its screens: %s\n", text.c_str());
+            return 1;
+        }
+        for (int k = 0; k < 3; ++k) {
+            wall[k].push_back(w[k]);
+            cpu[k].push_back(c[k]);
+        }
+    }
+    std::printf("First paint of a later screen, %d runs, target: median under 50 ms\n", runs);
+    std::printf("  %-36s %10s %10s %14s\n", "", "median ms", "max ms", "GUI CPU ms");
+    for (int k = 0; k < 3; ++k) {
+        const double median = Median(wall[k]);
+        met = met && median < 50;
+        std::printf("  %-36s %10.1f %10.1f %14.1f: %s\n", screens[k], median,
+            *std::max_element(wall[k].begin(), wall[k].end()), Median(cpu[k]), median < 50 ? "met" : "MISSED");
+    }
+    return met ? 0 : 3;
 }

@@ -1,60 +1,165 @@
 // A program that starts, shows its first window and reports once its event
 // loop is idle: the time since main() began and its peak memory, on one line,
-// then exits at once (tear-down is not start-up). Built twice: as Velmora
-// (the real screens, splash in front) and, with VELMORA_STARTUP_BASELINE, as
-// the smallest Qt Widgets program that shows one empty window, to compare with.
+// then exits at once (tear-down is not start-up). Built four times: as
+// Velmora (the real screens, splash in front) and as three floors to compare
+// with, each showing one 1920x1080 window: empty (VELMORA_STARTUP_EMPTY), one
+// line of text in a QLabel (VELMORA_STARTUP_LABEL: the toolkit and the fonts)
+// and the main board's SVG artwork painted once over the whole window
+// (VELMORA_STARTUP_SVG: the toolkit and one picture).
+//
+// Velmora's probe with the argument `screens` goes on after its first idle
+// moment: it waits until the artwork of the other screens is prepared, then
+// reports the time from the click to the end of the first paint of the menu
+// (after "CONTINUE"), of the workbench (after an exercise button) and of
+// the certificate.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
-#ifndef VELMORA_STARTUP_BASELINE
+#if defined(VELMORA_STARTUP_LABEL)
+#include <QLabel>
+#elif defined(VELMORA_STARTUP_SVG)
+#include <QPainter>
+#include <QSvgRenderer>
+#elif !defined(VELMORA_STARTUP_EMPTY)
 #include "common/random_source.h"
 #include "ui/application.h"
+#include "support/test_access.h"
+#include "ui/art_cache.h"
 
-#include <QGraphicsView>
+#include <QAbstractButton>
 #endif
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Notes the first paint of the watched widget.
+// Notes the first paint inside a window (the window itself is not painted
+// where its children cover it). Watches every object while it is installed.
 class Paint_watch final : public QObject {
 public:
+    explicit Paint_watch(QWidget* window)
+        : window_(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~Paint_watch() override { qApp->removeEventFilter(this); }
     bool painted = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == window_)
             painted = true;
         return QObject::eventFilter(watched, e);
     }
+
+private:
+    QWidget* window_;
 };
+
+long Peak_rss_kb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // A zero timer fires once the event loop has nothing else to do; it waits
 // for the next idle moment until the window has been painted.
-void Report_when_idle(const Paint_watch& watch, Clock::time_point begun)
+void When_idle_after_paint(const Paint_watch& watch, std::function<void()> then)
 {
-    QTimer::singleShot(0, [&watch, begun] {
-        if (!watch.painted) {
-            Report_when_idle(watch, begun);
-            return;
-        }
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("idle_ms=%.3f maxrss_kb=%ld\n", ms, usage.ru_maxrss);
-        std::fflush(stdout);
-        std::_Exit(0);
+    QTimer::singleShot(0, [&watch, then] {
+        if (!watch.painted)
+            When_idle_after_paint(watch, then);
+        else
+            then();
     });
 }
+
+#if defined(VELMORA_STARTUP_SVG)
+class Board final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer_.render(&p, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer renderer_ { QStringLiteral(VELMORA_BOARD_SVG) };
+};
+#endif
+
+#if !defined(VELMORA_STARTUP_EMPTY) && !defined(VELMORA_STARTUP_LABEL) && !defined(VELMORA_STARTUP_SVG)
+double Thread_cpu_ms()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Milliseconds from `action` to the end of the first paint of `screen`: on
+// the clock, and the user-interface thread's processor time (which a busy
+// machine does not stretch).
+struct Paint_time {
+    double wall_ms, cpu_ms;
+};
+Paint_time Time_to_first_paint(QWidget* screen, const std::function<void()>& action)
+{
+    Paint_watch watch(screen);
+    QElapsedTimer timer;
+    const double cpu_begun = Thread_cpu_ms();
+    timer.start();
+    action();
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return { static_cast<double>(timer.nsecsElapsed()) / 1e6, Thread_cpu_ms() - cpu_begun };
+}
+
+void Click(velmora::ui::Design_stage* screen, const char* name)
+{
+    auto* button = screen->design_root()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    if (!button) {
+        std::fprintf(stderr, "no button %s\n", name);
+        std::_Exit(1);
+    }
+    button->click();
+}
+
+void Report_other_screens(velmora::ui::Application& app)
+{
+    // No student reads the splash and clicks in less than half a second.
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < 500 || velmora::ui::Art_preparation_pending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const Paint_time menu = Time_to_first_paint(&app.menu(), [&] { Click(&app.splash(), "Agree_Button"); });
+    const Paint_time workbench
+        = Time_to_first_paint(&app.workbench(), [&] { Click(&app.menu(), "Bridge_Trouble_with_Scope"); });
+    // The certificate as the last supply's score button opens it.
+    velmora::Session& t = app.session();
+    velmora::Test_access::current_problem(t) = 10;
+    velmora::Test_access::offer_certificate(t);
+    app.panel().show(velmora::Control::Score_Next_Item_Button);
+    const Paint_time certificate
+        = Time_to_first_paint(&app.certificate(), [&] { app.session().next_supply(); });
+    std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f\n", menu.wall_ms, menu.cpu_ms,
+        workbench.wall_ms, workbench.cpu_ms, certificate.wall_ms, certificate.cpu_ms);
+}
+#endif
 
 } // namespace
 
@@ -64,18 +169,47 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    Paint_watch watch;
-#ifdef VELMORA_STARTUP_BASELINE
+    std::function<void()> after_report;
+#if defined(VELMORA_STARTUP_EMPTY)
     QWidget window;
-    window.installEventFilter(&watch);
+#elif defined(VELMORA_STARTUP_LABEL)
+    QLabel window(QStringLiteral("Troubleshooting DC Power Supply Circuits"));
+#elif defined(VELMORA_STARTUP_SVG)
+    Board window;
+#endif
+#if defined(VELMORA_STARTUP_EMPTY) || defined(VELMORA_STARTUP_LABEL) || defined(VELMORA_STARTUP_SVG)
+    Paint_watch watch(&window);
     window.resize(1920, 1080);
     window.show();
 #else
     velmora::Seeded_random random(20261212);
     velmora::ui::Application app(random, QSize(1920, 1080));
-    app.splash().installEventFilter(&watch);
+    Paint_watch watch(&app.splash());
     app.start();
+    if (argc > 1 && std::strcmp(argv[1], "screens") == 0)
+        after_report = [&app] {
+            // Not inside the timer that reported: a timer's handler gets no
+            // other timer events, and the program's own work runs on timers.
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(
+                &app.splash(),
+                [&app] {
+                    Report_other_screens(app);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
+        };
 #endif
-    Report_when_idle(watch, begun);
+    When_idle_after_paint(watch, [begun, after_report] {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+        std::printf("idle_ms=%.3f maxrss_kb=%ld\n", ms, Peak_rss_kb());
+        if (after_report) {
+            after_report();
+            return;
+        }
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
     return qapp.exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/accessibility.h"
+#include "ui/art_cache.h"
 #include "ui/builders.h"
 #include "ui/scaled_style.h"
 #include "ui/desktop_shortcuts.h"
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolTip>
+#include <QTimer>
 
 // The artwork and fonts live in this static library; a program linking it
 // must register them explicitly.
@@ -56,6 +58,10 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
                                         workbench_->drift_timer());
     panel_->on_show_screen = [this](Screen s) { show_screen(s); };
+    panel_->on_bring_to_front = [this](Screen s) {
+        if (s == Screen::Workbench)
+            release_workbench();
+    };
     session_ = std::make_unique<Session>(*panel_, *workbench_->scope(), random, clock ? *clock : clock_);
     // Whatever character the system separates decimals with, in UTF-8.
     const QString separator = QLocale::system().decimalPoint();
@@ -81,15 +87,89 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     QToolTip::setFont(Scaled_font(Ui_font(11), workbench_->scale()));
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    Stop_preparing_art();
+}
 
 void Application::start()
 {
+    // Once the splash is on screen, the artwork of the screens that come
+    // next is rendered on worker threads while the student reads it.
+    struct After_first_paint final : QObject {
+        QWidget* window = nullptr;
+        std::function<void()> action;
+        // The window itself may not be painted when its children cover it:
+        // any paint inside it counts.
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget*>(watched)->window() == window) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, this, [this] {
+                    action();
+                    deleteLater();
+                });
+            }
+            return false;
+        }
+    };
+    auto* watch = new After_first_paint;
+    watch->setParent(splash_.get());
+    watch->window = splash_.get();
+    watch->action = [this] { prepare_hidden_screens(); };
+    qApp->installEventFilter(watch);
+    hold_workbench_while_covered();
     show_screen(Screen::Workbench);
     show_screen(Screen::Splash);
     workbench_->on_task_timer()->start();
     menu_->animation_timer()->start();
     panel_->bring_to_front(Screen::Splash);
+}
+
+// The workbench is shown first and the splash in front of it, so the
+// workbench is not seen before the splash's first paint. Until its artwork is
+// prepared (or it comes to the front sooner) it is not painted at all, which
+// keeps its artwork out of the way of the splash's first paint; then it is
+// painted behind the screen in front.
+void Application::hold_workbench_while_covered()
+{
+    workbench_->setUpdatesEnabled(false);
+}
+
+void Application::release_workbench()
+{
+    if (workbench_->updatesEnabled())
+        return;
+    workbench_->setUpdatesEnabled(true);
+    // Painted whole before it is raised: never seen half drawn.
+    workbench_->repaint();
+}
+
+void Application::prepare_hidden_screens()
+{
+    // The menu comes next, then the workbench; the certificate last.
+    // Hidden screens take the size of the one on screen, as they will when shown.
+    menu_->resize(workbench_->size());
+    place_certificate();
+    for (Design_stage* screen : { static_cast<Design_stage*>(menu_.get()), static_cast<Design_stage*>(workbench_.get()),
+             static_cast<Design_stage*>(certificate_.get()) }) {
+        // A held screen paints nothing, not even for a dry run.
+        const bool held = !screen->updatesEnabled();
+        screen->setUpdatesEnabled(true);
+        // Controls are laid out at their size on the screen already.
+        Prepare_art_of(screen, [screen] { return screen->devicePixelRatioF(); });
+        screen->setUpdatesEnabled(!held);
+    }
+    auto* until_prepared = new QTimer(workbench_.get());
+    until_prepared->setInterval(20);
+    QObject::connect(until_prepared, &QTimer::timeout, workbench_.get(), [this, until_prepared] {
+        if (Art_preparation_pending())
+            return;
+        until_prepared->deleteLater();
+        release_workbench();
+    });
+    until_prepared->start();
 }
 
 void Application::place_certificate()

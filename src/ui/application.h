@@ -37,6 +37,10 @@ public:
 private:
     void show_screen(Screen s);
     void place_certificate();
+    // Start-up order (see application.cpp).
+    void hold_workbench_while_covered();
+    void release_workbench();
+    void prepare_hidden_screens();
     QSize windowed_;
     std::unique_ptr<Workbench_screen> workbench_;
     std::unique_ptr<Certificate_screen> certificate_;

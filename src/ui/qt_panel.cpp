@@ -260,6 +260,8 @@ void Qt_panel::hide_screen(Screen s)
 
 void Qt_panel::bring_to_front(Screen s)
 {
+    if (on_bring_to_front)
+        on_bring_to_front(s);
     screen(s)->raise();
     screen(s)->activateWindow();
 }

@@ -52,6 +52,8 @@ public:
 
     // Called when a screen's window is to be shown; the application places it.
     std::function<void(Screen)> on_show_screen;
+    // Called when a screen is about to come to the front.
+    std::function<void(Screen)> on_bring_to_front;
 
 private:
     // What a screen reader announces for a meter's display: the reading with its unit.

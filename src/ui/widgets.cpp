@@ -1,6 +1,7 @@
 #include "ui/widgets.h"
 
 #include "ui/design_stage.h"
+#include "ui/art_cache.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -56,34 +57,25 @@ QSizeF Art_size(const QString& art)
 
 void Draw_art(QPainter& painter, const QString& art, const QRectF& target)
 {
-    QSvgRenderer* renderer = Renderer_for(art);
-    if (!renderer || target.isEmpty())
+    if (target.isEmpty())
         return;
     // On paper (a page, or a picture recorded for one) the artwork goes as
     // the lines and fills it is made of, sharp at the page's resolution.
     if (const QPaintEngine* engine = painter.paintEngine();
         engine && (engine->type() == QPaintEngine::Picture || engine->type() == QPaintEngine::Pdf)) {
-        renderer->render(&painter, target);
+        if (QSvgRenderer* renderer = Renderer_for(art))
+            renderer->render(&painter, target);
         return;
     }
     // Rendering vector art is slow, so each picture is rendered once at the
-    // size it covers on the device, and the bitmap is reused until the scale
-    // changes. Being rendered at device resolution, it stays sharp.
+    // size it covers on the device (and kept, see art_cache.h), and the bitmap
+    // is reused until the scale changes. Being rendered at device resolution,
+    // it stays sharp.
     const QRectF on_device = painter.deviceTransform().mapRect(target);
     const QSize pixels(qMax(1, qCeil(on_device.width())), qMax(1, qCeil(on_device.height())));
-    const QString key = QStringLiteral("velmora-art:%1:%2x%3").arg(art).arg(pixels.width()).arg(pixels.height());
-    QPixmap bitmap;
-    if (!QPixmapCache::find(key, &bitmap)) {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-        p.end();
-        bitmap = QPixmap::fromImage(std::move(image));
-        QPixmapCache::insert(key, bitmap);
-    }
+    const QPixmap bitmap = Art_bitmap(art, pixels);
+    if (bitmap.isNull())
+        return;
     painter.save();
     const QTransform device = painter.deviceTransform();
     if (device.type() <= QTransform::TxScale) {
