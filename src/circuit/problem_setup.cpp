@@ -18,6 +18,7 @@ void Trainer::Assign_values_to_voltages()
     default:
         break;
     }
+    Probes.begin_supply(Fault_code());
 }
 
 void Trainer::Set_Up_Diodes_for_new_problem()

@@ -4,6 +4,7 @@
 #include "circuit/signal_table.h"
 #include "exercise/controls.h"
 #include "exercise/fault_sequence.h"
+#include "exercise/probe_log.h"
 #include "exercise/random_source.h"
 
 #include <array>
@@ -49,6 +50,7 @@ public:
     Circuit_parameters Parameters;
     Part_spec_texts Spec_texts;
     Signal_table Table;
+    Probe_log Probes; // what the student probed on this supply, for the lesson after grading
 
     // ---- meters -------------------------------------------------------------------------
     std::string Voltmeter_reading_text;

@@ -15,6 +15,7 @@ void Trainer::Scope_AC_DC_SelectionClick()
 {
     AC_DC_selection = static_cast<std::int16_t>(ui.selected_item(Control::Scope_AC_DC_Selection) + 1);
     Update_reading_of_instrument();
+    Probes.record(Selected_test_point, AC_DC_selection, ui.text(Control::Voltmeter_Display));
 }
 
 void Trainer::scope_up_arrowClick()

@@ -13,6 +13,7 @@ void Trainer::Test_pointClick(int number)
     DrawProbeToSelected();
     Selected_test_point = static_cast<std::int16_t>(number);
     Update_reading_of_instrument();
+    Probes.record(Selected_test_point, AC_DC_selection, ui.text(Control::Voltmeter_Display));
 }
 
 void Trainer::DrawProbeToSelected()
