@@ -1,9 +1,11 @@
 #include "ui/workbench_screen.h"
 
 #include "exercise/trainer.h"
+#include "exercise/trainer_debrief.h"
 #include "instruments/probe_lead.h"
 #include "instruments/test_points.h"
 #include "ui/builders.h"
+#include "ui/debrief_panel.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
@@ -108,6 +110,9 @@ Workbench_screen::Workbench_screen()
 
     build_notebook(root);
     build_answer(root);
+    // Over the notebook, above the covers that follow a grading.
+    debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
+    debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
 
     drift_timer_->setObjectName(QStringLiteral("Timer1"));
     drift_timer_->setInterval(2500);
@@ -257,6 +262,12 @@ void Workbench_screen::connect_to(Trainer& trainer)
     for (Control group : {Control::RadioGroup1, Control::Scope_Vertical_Gain_Radiogroup, Control::Scope_AC_DC_Selection})
         connect(static_cast<Radio_group*>(find(group)), &Radio_group::item_chosen, this,
                 [&trainer, group] { trainer.Radio_item_clicked(group); });
+    auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
+    connect(explain, &QPushButton::clicked, this, [this, &trainer] {
+        if (Debrief_available(trainer))
+            debrief_->open(Debrief_of_current_supply(trainer));
+    });
+    connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
     connect(drift_timer_, &QTimer::timeout, this, [&trainer] { trainer.Timer1Timer(); });
     connect(on_task_timer_, &QTimer::timeout, this, [&trainer] { trainer.Timer_for_on_taskTimer(); });
 }
@@ -371,6 +382,8 @@ void Workbench_screen::build_answer(QWidget* root)
     auto* score_cover = Make_panel(root, Name(Control::Score_page_text_cover_panel), {25, 381, 379, 78}, Silver);
     Make_button(score_cover, Name(Control::Score_Next_Item_Button), {127, 40, 116, 24}, QStringLiteral("Next Power Supply"),
                 Ui_font(11));
+    Make_button(score_cover, QStringLiteral("Explain_button"), {250, 40, 64, 24}, QStringLiteral("Explain"), Ui_font(11))
+        ->setToolTip(QStringLiteral("What was wrong, and which readings would have shown it"));
     score_cover->hide();
 
     std::vector<Radio_group::Item> items;

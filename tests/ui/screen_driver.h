@@ -18,6 +18,7 @@ public:
 
     ui::Application& app() { return *app_; }
     Trainer& trainer() { return app_->trainer(); }
+    const Seeded_random& random() const { return random_; }
     ui::Design_stage& stage_of(QWidget* w) const;
 
     QWidget* find(ui::Design_stage& screen, const QString& name) const;
