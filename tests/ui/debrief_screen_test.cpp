@@ -7,6 +7,7 @@
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -107,11 +108,21 @@ TEST(DebriefScreen, OpensAfterGradingShowsTheLessonAndChangesNothing)
     EXPECT_EQ(Explain_button(d)->accessibleName(), QStringLiteral("Explain"));
     EXPECT_TRUE(Explain_button(d)->focusPolicy() & Qt::TabFocus);
 
+    // Tab reaches it from the next-supply button beside it.
+    d.find(Control::Score_Next_Item_Button)->setFocus();
+    Press(d, Qt::Key_Tab);
+    EXPECT_TRUE(Explain_button(d)->hasFocus());
+
     const std::string before = Exercise_state(d);
     d.click(Explain_button(d));
     ui::Debrief_panel* panel = Panel(d);
     ASSERT_TRUE(panel->isVisible());
     EXPECT_FALSE(panel->accessibleName().isEmpty());
+    // The focus goes to the lesson's text, so a screen reader reads it out.
+    auto* text = panel->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_FALSE(text->accessibleName().isEmpty());
+    EXPECT_FALSE(panel->probe_table()->accessibleName().isEmpty());
 
     // The fault in words, the probes in the order probed, the tell-tale rings.
     const int fault = d.trainer().Probes.fault_code();
