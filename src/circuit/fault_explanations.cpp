@@ -35,7 +35,7 @@ std::string Dead_from_the_mains(const std::string& Supply_type, int Fault_code)
             + rest + " are all dead.";
     case 3:
         return "The primary winding is broken, so no current flows in it and nothing is induced in the secondary. "
-               "The mains reaches both primary leads, but the secondary, "
+               "The mains reaches the primary, but the secondary, "
             + rest
             + " read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two "
               "windings apart.";
@@ -53,7 +53,7 @@ std::string Regulator_fault(int Fault_code)
     if (Fault_code == 6)
         return "The regulator is shorted from input to output, so it no longer regulates: the filtered but "
                "unregulated voltage on C1, ripple and all, reaches the output. The output reads the same as the "
-               "regulator's input, several volts above the regulator's rating.";
+               "regulator's input, well above the regulator's rating.";
     return "The regulator is open: its input gets the normal filtered voltage from C1, but nothing comes out. "
            "Every point up to the regulator's input reads as in a working supply; only the output reads 0 V.";
 }
