@@ -10,6 +10,9 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora::ui {
 
 namespace {
@@ -107,6 +110,13 @@ void Debrief_panel::open(const Debrief& debrief)
     if (!debrief.ohmmeter.empty())
         html += paragraph + Q(debrief.ohmmeter).toHtmlEscaped() + QStringLiteral("</p>");
     text_->setHtml(html);
+    // The text takes the height it needs, within bounds; the table the rest.
+    constexpr int top = 26, bottom = 203, gap = 3;
+    text_->document()->setTextWidth(text_->width() - 2 * text_->frameWidth());
+    const int wanted = static_cast<int>(std::ceil(text_->document()->size().height())) + 2 * text_->frameWidth();
+    const int text_height = std::clamp(wanted, 48, 124);
+    text_->setGeometry(6, top, 410, text_height);
+    table_->setGeometry(6, top + text_height + gap, 410, bottom - top - text_height - gap);
 
     fill_table(debrief);
 
