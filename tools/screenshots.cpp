@@ -4,11 +4,15 @@
 #include "support/test_access.h"
 #include "common/random_source.h"
 #include "ui/application.h"
+#include "ui/debrief_panel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
+
+#include <vector>
 
 using namespace velmora;
 
@@ -116,6 +120,36 @@ int main(int argc, char* argv[])
         Save(velmora_app.certificate(), dir, QStringLiteral("certificate") + tag);
         velmora_app.certificate().hide();
         t.quit_without_printing();
+
+        // The lesson after a graded supply, one fault of each supply type.
+        const struct {
+            const char* button;
+            int fault;
+            std::vector<int> probes; // 0: the student turns the meter to AC
+            bool solved;
+            const char* name;
+        } lessons[] = {
+            { "Bridge_Trouble_with_Voltmeter", 8, { 18, 20, 8, 9 }, true, "debrief_bridge_diode_d1" },
+            { "Fullwave_Trouble_with_Scope", 5, { 7, 18, 20 }, false, "debrief_fullwave_capacitor" },
+            { "Halfwave_Trouble_with_Voltmeter", 3, { 20, 15, 0, 7, 9, 24 }, false, "debrief_halfwave_primary" },
+        };
+        for (const auto& lesson : lessons) {
+            t.start_exercise(Button(lesson.button));
+            Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))] = static_cast<std::int16_t>(lesson.fault);
+            Test_access::set_up_supply(t);
+            for (int point : lesson.probes) {
+                if (point == 0)
+                    t.select_radio_item(Control::Scope_AC_DC_Selection, 1);
+                else
+                    t.probe(point);
+            }
+            velmora_app.panel().select_item(Control::RadioGroup1, lesson.solved ? lesson.fault - 1 : 0);
+            for (int i = 0; i < (lesson.solved ? 1 : 3); ++i)
+                t.grade_selected_part();
+            velmora_app.workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button"))->click();
+            Save(velmora_app.workbench(), dir, QString::fromLatin1(lesson.name) + tag);
+            velmora_app.workbench().debrief()->close_debrief();
+        }
 
         // Every waveform the scope can show, on the capacitor's test point.
         t.start_exercise(Button("Bridge_Practice_with_Scope"));

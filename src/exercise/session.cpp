@@ -245,6 +245,9 @@ void Session::set_up_supply()
         Control::Component_spec_4, Control::Component_spec_5 };
     for (std::size_t i = 0; i < lines.size(); ++i)
         ui_.set_text(labels[i], lines[i]);
+    // Kept apart from the problem sequence: grading rewrites a shorted
+    // regulator's code to its answer, and the lesson must still name it.
+    probe_log_.begin_supply(problems_.fault_code());
 }
 
 } // namespace velmora

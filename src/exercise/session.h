@@ -5,6 +5,7 @@
 #include "exercise/controls.h"
 #include "exercise/menu_logic.h"
 #include "exercise/on_task_time.h"
+#include "exercise/probe_log.h"
 #include "exercise/problem_sequence.h"
 #include "exercise/scorecard.h"
 #include "instruments/ohmmeter.h"
@@ -89,6 +90,8 @@ public:
     const Oscilloscope& oscilloscope() const { return scope_settings_; }
     const Ohmmeter& ohmmeter() const { return ohmmeter_; }
     int fault_code() const { return problems_.fault_code(); }
+    // What the student probed on the current supply, for the lesson after it.
+    const Probe_log& probe_log() const { return probe_log_; }
 
 private:
     friend struct Test_access;
@@ -102,6 +105,7 @@ private:
     void read_oscilloscope();
     void read_ohmmeter();
     void draw_probe();
+    void record_probe();
     void return_probe_to_ground();
     void choose_part_to_replace();
     void choose_vertical_gain();
@@ -131,6 +135,7 @@ private:
     Voltmeter voltmeter_;
     Oscilloscope scope_settings_;
     Ohmmeter ohmmeter_;
+    Probe_log probe_log_;
     std::string voltmeter_text_before_ohmmeter_;
     std::string certificate_name_typed_;
 };

@@ -14,6 +14,12 @@ void Session::probe(int test_point)
     probe_.place_on(test_point);
     draw_probe();
     read_instrument();
+    record_probe();
+}
+
+void Session::record_probe()
+{
+    probe_log_.record(probe_.point(), voltmeter_.row(), ui_.text(Control::Voltmeter_Display));
 }
 
 void Session::draw_probe()
@@ -93,6 +99,7 @@ void Session::choose_coupling()
     voltmeter_.set_row(item + 1);
     scope_settings_.set_ac_coupling(item == 1);
     read_instrument();
+    record_probe();
 }
 
 void Session::raise_trace()

@@ -1,11 +1,13 @@
 #include "ui/workbench_screen.h"
 
 #include "exercise/session.h"
+#include "exercise/session_debrief.h"
 #include "instruments/probe_lead.h"
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "ui/accessibility.h"
 #include "ui/builders.h"
+#include "ui/debrief_panel.h"
 #include "ui/scope_plot.h"
 
 #include <QApplication>
@@ -188,6 +190,9 @@ Workbench_screen::Workbench_screen()
 
     build_notebook(root);
     build_answer(root);
+    // Over the notebook, above the covers that follow a grading.
+    debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
+    debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
     set_tab_order(root);
 
     drift_timer_->setObjectName(QStringLiteral("Timer1"));
@@ -220,8 +225,11 @@ void Workbench_screen::set_tab_order(QWidget* root)
     auto* list = root->findChild<Radio_group*>(Name(Control::RadioGroup1));
     for (int i = 0; i < list->count(); ++i)
         order.push_back(list->item(i));
-    for (Control c : { Control::Replace_part_button, Control::Score_Next_Item_Button, Control::Quit_button_one })
+    for (Control c : { Control::Replace_part_button, Control::Score_Next_Item_Button })
         add(c);
+    // The lesson's button stands beside the next-supply button.
+    order.push_back(root->findChild<QWidget*>(QStringLiteral("Explain_button")));
+    add(Control::Quit_button_one);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -374,6 +382,12 @@ void Workbench_screen::connect_to(Session& session)
     for (Control group : {Control::RadioGroup1, Control::Scope_Vertical_Gain_Radiogroup, Control::Scope_AC_DC_Selection})
         connect(static_cast<Radio_group*>(find(group)), &Radio_group::item_chosen, this,
                 [&session, group] { session.radio_item_clicked(group); });
+    auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
+    connect(explain, &QPushButton::clicked, this, [this, &session] {
+        if (Debrief_available(session))
+            debrief_->open(Debrief_of_current_supply(session));
+    });
+    connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
     connect(drift_timer_, &QTimer::timeout, this, [&session] { session.meter_drift_tick(); });
     connect(on_task_timer_, &QTimer::timeout, this, [&session] { session.on_task_tick(); });
 }
@@ -497,6 +511,8 @@ void Workbench_screen::build_answer(QWidget* root)
     auto* score_cover = Make_panel(root, Name(Control::Score_page_text_cover_panel), {25, 381, 379, 78}, Silver);
     Make_button(score_cover, Name(Control::Score_Next_Item_Button), {127, 40, 116, 24}, QStringLiteral("Next Power Supply"),
                 Ui_font(11));
+    Make_button(score_cover, QStringLiteral("Explain_button"), {250, 40, 64, 24}, QStringLiteral("Explain"), Ui_font(11))
+        ->setToolTip(QStringLiteral("What was wrong, and which readings would have shown it"));
     score_cover->hide();
     // The cover over the score page leaves the memo's lines whole.
     auto* memo = root->findChild<QWidget*>(Name(Control::TabbedNotebook1))->findChild<QLabel*>(QStringLiteral("Memo1"));

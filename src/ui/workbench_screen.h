@@ -9,6 +9,7 @@ class Session;
 
 namespace velmora::ui {
 
+class Debrief_panel;
 class Scope_plot;
 
 // The workbench: the board, the instruments, the notebook with the ohmmeter
@@ -20,6 +21,7 @@ public:
     void connect_to(Session& session);
 
     Scope_plot* scope() const { return scope_; }
+    Debrief_panel* debrief() const { return debrief_; }
     QTimer* drift_timer() const { return drift_timer_; }
     QTimer* on_task_timer() const { return on_task_timer_; }
 
@@ -35,6 +37,7 @@ private:
     void build_answer(QWidget* root);
     void set_tab_order(QWidget* root);
     Scope_plot* scope_ = nullptr;
+    Debrief_panel* debrief_ = nullptr;
     QTimer* drift_timer_;
     QTimer* on_task_timer_;
 };

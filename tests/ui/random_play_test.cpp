@@ -3,9 +3,11 @@
 #include "support/test_access.h"
 
 #include "exercise/fault_sequence.h"
+#include "exercise/session_debrief.h"
 #include "instruments/number_format.h"
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
+#include "ui/debrief_panel.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -123,6 +125,10 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
         if (s == "fullwave") {
             ASSERT_TRUE(position_part == 8 || position_part == 9) << "part " << position_part;
         }
+    }
+    // The lesson is up only over a graded supply of a troubleshooting exercise.
+    if (d.app().workbench().debrief()->isVisible()) {
+        ASSERT_TRUE(Debrief_available(t));
     }
     for (Control display : {Control::Voltmeter_Display, Control::ohmmeter_display}) {
         if (exercise_started && d.find(display)->isVisible()) {
@@ -284,8 +290,14 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             QMetaObject::invokeMethod(d.app().menu().animation_timer(), "timeout");
         } else if (kind == 18) {
             d.click(Control::Quit_button_one);
+        } else if (QWidget* explain = d.find(d.app().workbench(), QStringLiteral("Explain_button"));
+                   kind == 19 && explain->isVisible()) {
+            d.click(explain);
         } else if (!d.find(Control::Score_Next_Item_Button)->isHidden() && d.find(Control::Score_Next_Item_Button)->isVisible()) {
-            // Progress, so that whole exercises and the certificate are played too.
+            // Progress, so that whole exercises and the certificate are played
+            // too; a lesson opened by a stray click lies over the button.
+            if (d.app().workbench().debrief()->isVisible())
+                QTest::keyClick(d.app().workbench().debrief(), Qt::Key_Escape);
             d.click(Control::Score_Next_Item_Button);
         } else if (d.find(Control::Replace_part_button)->isVisible()) {
             d.click_radio_item(Control::RadioGroup1, Answer_item_of(d.session().fault_code()) - 1);

@@ -20,6 +20,7 @@ public:
     ui::Application& app() { return *app_; }
     Session& session() { return app_->session(); }
     Scripted_clock& clock() { return clock_; }
+    const Seeded_random& random() const { return random_; }
     ui::Design_stage& stage_of(QWidget* w) const;
 
     QWidget* find(ui::Design_stage& screen, const QString& name) const;

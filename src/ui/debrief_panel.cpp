@@ -1,0 +1,204 @@
+#include "ui/debrief_panel.h"
+
+#include "instruments/test_points.h"
+#include "ui/builders.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTableWidget>
+#include <QTextBrowser>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::ui {
+
+namespace {
+
+const QColor Tell_tale_colour(200, 0, 120);
+const QColor Tell_tale_row(255, 236, 170);
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// A ring around a test point on the board; it only draws.
+class Tell_tale_ring final : public QWidget {
+public:
+    Tell_tale_ring(QWidget* board, QRect around)
+        : QWidget(board)
+    {
+        setObjectName(QStringLiteral("Tell_tale_marker"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(around.adjusted(-6, -6, 6, 6));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Tell_tale_colour, 2.5));
+        p.setBrush(QColor(255, 220, 0, 70));
+        p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+};
+
+} // namespace
+
+Debrief_panel::Debrief_panel(QWidget* board, QRect place)
+    : QFrame(board)
+    , board_(board)
+{
+    setObjectName(QStringLiteral("Debrief_panel"));
+    setAccessibleName(QStringLiteral("What was wrong with this power supply"));
+    setGeometry(place);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    Set_colours(this, Qt::black, Silver);
+
+    title_ = Make_label(this, QStringLiteral("Debrief_fault"), { 8, 4, 340, 19 }, {}, Ui_font(14, true), Navy);
+    close_ = Make_button(
+        this, QStringLiteral("Debrief_close_button"), { 356, 4, 58, 20 }, QStringLiteral("Close"), Ui_font(11));
+    connect(close_, &QPushButton::clicked, this, &Debrief_panel::close_debrief);
+
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("Debrief_text"));
+    text_->setAccessibleName(QStringLiteral("What the fault does and the readings that give it away"));
+    text_->setGeometry(6, 26, 410, 106);
+    text_->setFont(Ui_font(10));
+    text_->document()->setDocumentMargin(3);
+    text_->setFocusPolicy(Qt::StrongFocus);
+
+    table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("Debrief_probe_table"));
+    table_->setAccessibleName(QStringLiteral("Test points you probed, in order, beside a working supply"));
+    table_->setGeometry(6, 135, 410, 68);
+    table_->setFont(Ui_font(10));
+    table_->setHorizontalHeaderLabels({ QStringLiteral("Test point"), QStringLiteral("Setting"),
+        QStringLiteral("You saw"), QStringLiteral("Working supply") });
+    table_->horizontalHeader()->setFont(Ui_font(10, true));
+    table_->horizontalHeader()->setFixedHeight(16);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setMinimumSectionSize(14);
+    table_->setColumnWidth(0, 118);
+    table_->setColumnWidth(1, 44);
+    table_->setColumnWidth(2, 118);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(true);
+    table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
+
+    hide();
+}
+
+void Debrief_panel::open(const Debrief& debrief)
+{
+    title_->setText(Q(debrief.fault));
+    title_->setAccessibleName(Q(debrief.fault));
+
+    // Paragraphs a short step apart: the panel has little height to spare.
+    const QString paragraph = QStringLiteral("<p style=\"margin:0 0 4px 0\">");
+    QString html = paragraph + Q(debrief.explanation).toHtmlEscaped() + QStringLiteral("</p>");
+    html += paragraph + QStringLiteral("<b style=\"color:%1\">").arg(Tell_tale_colour.name())
+        + Q(debrief.tell_tale).toHtmlEscaped() + QStringLiteral("</b></p>");
+    if (!debrief.ohmmeter.empty())
+        html += paragraph + Q(debrief.ohmmeter).toHtmlEscaped() + QStringLiteral("</p>");
+    text_->setHtml(html);
+    // The text takes the height it needs, within bounds; the table the rest.
+    constexpr int top = 26, bottom = 203, gap = 3;
+    text_->document()->setTextWidth(text_->width() - 2 * text_->frameWidth());
+    const int wanted = static_cast<int>(std::ceil(text_->document()->size().height())) + 2 * text_->frameWidth();
+    const int text_height = std::clamp(wanted, 48, 124);
+    text_->setGeometry(6, top, 410, text_height);
+    table_->setGeometry(6, top + text_height + gap, 410, bottom - top - text_height - gap);
+
+    fill_table(debrief);
+
+    for (QWidget* m : markers_)
+        delete m;
+    markers_.clear();
+    for (const Reading_place& place : debrief.tell_tale_places) {
+        const Rect a = Test_point_for(place.point).area;
+        const QRect around(a.left, a.top, a.width, a.height);
+        const bool ringed = std::any_of(markers_.begin(), markers_.end(),
+            [&](QWidget* m) { return m->geometry() == around.adjusted(-6, -6, 6, 6); });
+        if (!ringed)
+            markers_.push_back(new Tell_tale_ring(board_, around));
+    }
+
+    show();
+    raise();
+    for (QWidget* m : markers_) {
+        m->show();
+        m->raise();
+    }
+    text_->setFocus(Qt::OtherFocusReason);
+}
+
+void Debrief_panel::fill_table(const Debrief& debrief)
+{
+    table_->clearSpans();
+    table_->setRowCount(0);
+    if (debrief.probes.empty()) {
+        table_->setRowCount(1);
+        table_->setSpan(0, 0, 1, 4);
+        table_->setItem(0, 0, new QTableWidgetItem(QStringLiteral("You probed no test point on this supply.")));
+        return;
+    }
+    table_->setRowCount(static_cast<int>(debrief.probes.size()));
+    QFont tell_tale_font = Ui_font(10, true);
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const Probe_row& probe = debrief.probes[static_cast<std::size_t>(row)];
+        const QString cells[] = { Q(probe.point), Q(probe.setting), Q(probe.seen), Q(probe.working) };
+        for (int column = 0; column < 4; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            if (probe.tell_tale) {
+                item->setFont(tell_tale_font);
+                item->setBackground(Tell_tale_row);
+            }
+            table_->setItem(row, column, item);
+        }
+    }
+    table_->resizeRowsToContents();
+}
+
+void Debrief_panel::close_debrief()
+{
+    if (isHidden())
+        return;
+    hide();
+    for (QWidget* m : markers_)
+        delete m;
+    markers_.clear();
+    emit closed();
+}
+
+void Debrief_panel::close_when_hidden(QWidget* w)
+{
+    w->installEventFilter(this);
+}
+
+void Debrief_panel::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close_debrief();
+        return;
+    }
+    QFrame::keyPressEvent(e);
+}
+
+bool Debrief_panel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Hide)
+        close_debrief();
+    return QFrame::eventFilter(watched, e);
+}
+
+} // namespace velmora::ui

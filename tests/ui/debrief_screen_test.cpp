@@ -1,0 +1,200 @@
+#include "support/test_access.h"
+#include "exercise/board_controls.h"
+#include "screen_driver.h"
+
+#include "circuit/fault_explanations.h"
+#include "instruments/test_points.h"
+#include "ui/debrief_panel.h"
+#include "ui/widgets.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+using namespace velmora;
+using velmora::testing::Screen_driver;
+
+namespace {
+
+// Every variable of the exercise, the random source and the timers, written
+// out so that a difference shows where it is.
+std::string Exercise_state(Screen_driver& d)
+{
+    Session& t = d.session();
+    using A = Test_access;
+    std::ostringstream s;
+    s.precision(17);
+    s << A::supply_type(t) << ' ' << A::using_voltmeter(t) << ' ' << A::practising(t) << " problem "
+      << A::current_problem(t) << " faults";
+    for (auto code : A::faults(t))
+        s << ' ' << code;
+    s << " kinds " << A::fault_kinds(t) << ' ' << A::problems_drawn(t) << " points " << A::points(t) << " total "
+      << A::total(t) << " wrong " << A::wrong_tries(t) << " seconds " << A::seconds_on_task(t) << " probe "
+      << A::probed_point(t) << ' ' << A::voltmeter_row(t) << ' ' << A::ohmmeter_on(t) << ' ' << A::probe_tip(t).left
+      << ',' << A::probe_tip(t).top << ' ' << A::last_charged(t).left << ',' << A::last_charged(t).top << " scope "
+      << A::trace_vertical(t) << ' ' << A::trace_horizontal(t) << ' ' << A::gain(t);
+    const auto& p = A::parameters(t);
+    s << " parts " << p.Line_voltage << ' ' << p.Secondary_rating << ' ' << p.Secondary_voltage << ' '
+      << p.Ripple_voltage << ' ' << p.Regulator_voltage << ' ' << p.Primary_ohms << ' ' << p.Secondary_ohms << ' '
+      << p.Resistor_ohms;
+    for (double ohms : p.Diode_forward_ohms)
+        s << ' ' << ohms;
+    s << " table";
+    for (int row : { DC_row, AC_row })
+        for (int point = 1; point <= Test_point_count; ++point)
+            s << ' ' << A::table(t).at(row, point);
+    for (auto shape : A::table(t).Trace_shape)
+        s << ' ' << shape;
+    s << " meters " << A::voltmeter_text(t) << '|' << A::ohmmeter_text(t) << '|'
+      << A::voltmeter_text_before_ohmmeter(t) << '|' << A::ohmmeter_part(t) << " log " << t.probe_log().fault_code();
+    for (const auto& r : t.probe_log().readings())
+        s << ' ' << r.point << '/' << r.row << '/' << r.shown;
+    s << " random " << d.random().state();
+    for (QTimer* timer : { d.app().workbench().drift_timer(), d.app().workbench().on_task_timer() })
+        s << " timer " << timer->isActive() << ' ' << timer->interval();
+    for (Control c : { Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
+             Control::User_Score_line_four, Control::User_Score_line_five, Control::Voltmeter_Display,
+             Control::ohmmeter_display, Control::Score_Next_Item_Button })
+        s << " [" << d.app().panel().text(c) << ']';
+    for (Control c : { Control::Score_page_text_cover_panel, Control::Screen_total_cover_for_next_selection,
+             Control::Right_Answer_arrow_pointer_picture, Control::Replace_part_button })
+        s << ' ' << d.app().panel().is_visible(c);
+    s << " selected " << d.app().panel().selected_item(Control::RadioGroup1);
+    return s.str();
+}
+
+QPushButton* Explain_button(Screen_driver& d)
+{
+    return d.app().workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button"));
+}
+
+ui::Debrief_panel* Panel(Screen_driver& d)
+{
+    return d.app().workbench().debrief();
+}
+
+// A key pressed by the student goes to the window, which hands it to the
+// control that has the focus.
+void Press(Screen_driver& d, Qt::Key key)
+{
+    QWidget* focus = d.app().workbench().focusWidget();
+    QTest::keyClick(focus ? focus : &d.app().workbench(), key);
+    d.settle();
+}
+
+void Grade_wrong_three_times(Screen_driver& d)
+{
+    const int answer = d.session().fault_code() == 6 ? 7 : d.session().fault_code();
+    for (int i = 0; i < 3; ++i) {
+        d.click_radio_item(Control::RadioGroup1, answer == 1 ? 1 : 0);
+        d.click(Control::Replace_part_button);
+    }
+}
+
+TEST(DebriefScreen, OpensAfterGradingShowsTheLessonAndChangesNothing)
+{
+    Screen_driver d(QSize(1280, 960), 4711);
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Voltmeter");
+    EXPECT_FALSE(Explain_button(d)->isVisible()); // nothing graded yet
+
+    for (int point : { 18, 8, 20 })
+        d.click(Test_point_hotspot(point));
+    Grade_wrong_three_times(d);
+    ASSERT_TRUE(Explain_button(d)->isVisible());
+    EXPECT_EQ(Explain_button(d)->accessibleName(), QStringLiteral("Explain"));
+    EXPECT_TRUE(Explain_button(d)->focusPolicy() & Qt::TabFocus);
+
+    // Tab reaches it from the next-supply button beside it.
+    d.find(Control::Score_Next_Item_Button)->setFocus();
+    Press(d, Qt::Key_Tab);
+    EXPECT_TRUE(Explain_button(d)->hasFocus());
+
+    const std::string before = Exercise_state(d);
+    d.click(Explain_button(d));
+    ui::Debrief_panel* panel = Panel(d);
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->accessibleName().isEmpty());
+    // The focus goes to the lesson's text, so a screen reader reads it out.
+    auto* text = panel->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+    EXPECT_TRUE(text->hasFocus());
+    EXPECT_FALSE(text->accessibleName().isEmpty());
+    EXPECT_FALSE(panel->probe_table()->accessibleName().isEmpty());
+
+    // The fault in words, the probes in the order probed, the tell-tale rings.
+    const int fault = d.session().probe_log().fault_code();
+    auto* title = panel->findChild<QLabel*>(QStringLiteral("Debrief_fault"));
+    EXPECT_EQ(title->text().toStdString(), Fault_in_plain_words(fault));
+    QTableWidget* table = panel->probe_table();
+    ASSERT_EQ(table->rowCount(), 3);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Top of C1"));
+    EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("Secondary lead S1"));
+    EXPECT_EQ(table->item(2, 0)->text(), QStringLiteral("U1 output"));
+    EXPECT_EQ(table->item(2, 1)->text(), QStringLiteral("DC"));
+    EXPECT_EQ(table->item(2, 2)->text().toStdString(), d.session().probe_log().readings()[2].shown);
+    std::set<int> ringed;
+    for (const auto& place : Tell_tale_readings("bridge", fault))
+        ringed.insert(place.point);
+    ASSERT_EQ(panel->markers().size(), ringed.size());
+    for (QWidget* ring : panel->markers()) {
+        EXPECT_TRUE(ring->isVisible());
+        const auto around = std::find_if(ringed.begin(), ringed.end(), [&](int point) {
+            const Rect a = Test_point_for(point).area;
+            return ring->geometry().contains(QRect(a.left, a.top, a.width, a.height));
+        });
+        ASSERT_NE(around, ringed.end()) << "a ring around no tell-tale point";
+        ringed.erase(around);
+    }
+    EXPECT_EQ(Exercise_state(d), before);
+
+    // Escape closes it and gives the focus back to the button.
+    Press(d, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(panel->markers().empty());
+    EXPECT_TRUE(Explain_button(d)->hasFocus());
+    EXPECT_EQ(Exercise_state(d), before);
+
+    // From the keyboard alone: the button opens it, the close button shuts it.
+    Press(d, Qt::Key_Space);
+    ASSERT_TRUE(panel->isVisible());
+    d.click(panel->findChild<QPushButton*>(QStringLiteral("Debrief_close_button")));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Exercise_state(d), before);
+
+    // The next supply goes on as if the lesson had never been opened.
+    d.click(Control::Score_Next_Item_Button);
+    EXPECT_EQ(Test_access::current_problem(d.session()), 2);
+    EXPECT_FALSE(Explain_button(d)->isVisible());
+}
+
+TEST(DebriefScreen, ClosesWhenTheExerciseIsLeftAndPracticeHasNone)
+{
+    Screen_driver d(QSize(640, 480), 99);
+    d.continue_from_splash();
+    d.start("Halfwave_Trouble_with_Scope");
+    d.click(Test_point_hotspot(15));
+    d.click_radio_item(Control::RadioGroup1, d.session().fault_code() == 6 ? 6 : d.session().fault_code() - 1);
+    d.click(Control::Replace_part_button);
+    d.click(Explain_button(d));
+    ASSERT_TRUE(Panel(d)->isVisible());
+    EXPECT_EQ(Panel(d)->probe_table()->rowCount(), 1);
+
+    d.answer_next_dialog(QMessageBox::Yes);
+    d.click(Control::Quit_button_one);
+    d.start("Halfwave_Practice_with_Scope");
+    EXPECT_FALSE(Panel(d)->isVisible());
+    EXPECT_TRUE(Panel(d)->markers().empty());
+    EXPECT_FALSE(Explain_button(d)->isVisible());
+    // Even pressed, the button does nothing in practice.
+    Explain_button(d)->click();
+    EXPECT_FALSE(Panel(d)->isVisible());
+}
+
+} // namespace
