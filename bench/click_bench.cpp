@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from a mouse click on a test point to the repainted workbench, in a
 // 1920 x 1080 window on Qt's offscreen platform. Each click moves the probe
 // between two test points, so every click is a real measurement; after the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in a Release build (build-bench) and runs all three:
 # trace synthesis, click to repainted workbench, and start-up (cold and warm)
 # against three floor programs, with the first paint of the later screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of Velmora against three floor programs, all measured in the same
 // run: an empty window, a window with one line of text (the toolkit and the
 // fonts) and a window with the main board's artwork painted once. Velmora is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that starts, shows its first window and reports once its event
 // loop is idle: the time since main() began and its peak memory, on one line,
 // then exits at once (tear-down is not start-up). Built four times: as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Oscilloscope trace synthesis and clipping, the logic behind every scope
 // update. Target: a full 1001-sample trace synthesised in under 20 microseconds.
 #include "instruments/scope_geometry.h"

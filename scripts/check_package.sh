@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian (no error, no warning),
 # installs it, and checks that the installed program answers its command line
 # and starts and keeps running (on the offscreen platform).

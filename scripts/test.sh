@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Velmora with its tests (installing what it needs) and runs every test.
 # BUILD_DIR and extra CMake options (CMAKE_OPTIONS) may be given in the environment.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The logic's layers include only the layers they build on, and none of them
 # includes anything of Qt. Prints each offending line and fails on any.
 src=$1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the screens in chosen states to PNG files, for looking at them and
 // for the README. Usage: velmora_screenshots OUTPUT_DIR [WIDTHxHEIGHT ...]
 #include "exercise/menu_logic.h"

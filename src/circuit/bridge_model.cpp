@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit/fault_models.h"
 #include "circuit/fill_steps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "instruments/meter_reading.h"
 
 #include "instruments/number_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/certificate_screen.h"
 
 #include "exercise/certificate_texts.h"

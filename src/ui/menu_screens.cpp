@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu_screens.h"
 
 #include "exercise/menu_logic.h"

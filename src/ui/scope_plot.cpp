@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/scope_plot.h"
 
 #include "ui/design_stage.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Walks the accessibility tree of each screen over AT-SPI, as a screen reader
 does, at scale 1 (640 x 480 window) and 2.25 (1920 x 1080), and checks the
 windows, the controls' names and roles, which of them are showing, what has

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the accessibility tree test on a display and accessibility bus of its
 # own: a virtual X display (Xvfb) and a private D-Bus session, in which the
 # AT-SPI bus starts on demand. Works headless, as root, in CI.

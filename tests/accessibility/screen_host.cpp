@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real program with one of its screens in front, for the
 // accessibility tree test to inspect from outside over AT-SPI.
 // Usage: velmora_screen_host WIDTHxHEIGHT splash|menu|workbench|certificate

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the board artwork as the workbench stacks it for each supply type and
 // checks that the copper joins exactly the circuit's nodes: every test point's
 // pad lies in its hotspot, on the copper of its node and on no other; and that

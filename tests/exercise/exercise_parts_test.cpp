@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise's own parts on their own: scorecard, problem sequence and time
 // on task, without a session or screens.
 #include "circuit/fault_models.h"

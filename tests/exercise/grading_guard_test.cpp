@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the score honest: a supply is graded once, a graded supply's
 // board takes no measurement, and only a started troubleshooting exercise
 // with a part chosen can earn points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit/parameters.h"
 #include "support/test_access.h"
 #include "instruments/number_format.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each instrument on its own: a signal table or part values written here, a
 // scripted random source, and nothing of the exercise or the screens.
 #include "instruments/meter_reading.h"

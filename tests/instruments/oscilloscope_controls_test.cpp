@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "instruments/trace_synthesis.h"
 #include "support/test_access.h"
 #include "support/instruments_bench.h"

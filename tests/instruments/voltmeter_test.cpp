@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/instruments_bench.h"
 #include "support/test_access.h"
 

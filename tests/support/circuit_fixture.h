@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fault model tests share: the supplies they fill for, a table that
 // shows every cell a fill forgets, and the mains side common to all boards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "certificate_support.h"
 #include "screen_driver.h"
 #include "support/test_access.h"

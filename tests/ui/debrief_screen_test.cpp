@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_access.h"
 #include "exercise/board_controls.h"
 #include "screen_driver.h"

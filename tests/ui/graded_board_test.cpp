@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "support/test_access.h"

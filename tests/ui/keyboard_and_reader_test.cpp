@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole supply of a voltmeter troubleshooting exercise played as a
 // student without a mouse would: once with key presses only, once through
 // accessibility actions only (the screen reader's way, here through Qt's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screens look like at scales other than one: the controls keep the
 // layout's spacing, covers hide what they cover, and lines keep their colours.
 #include "support/test_access.h"

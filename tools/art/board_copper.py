@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the copper of the workbench board (src/ui/art/main_pc_board.svg).
 
 Every net is one <g id="net-NAME"> holding only its copper (traces as polylines

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pictures that fill the wide-screen side of the splash and the menu
 (src/ui/art/splash_wide_panel.svg, menu_wide_panel.svg): the story of a linear
 supply told by four scope screens, from the mains sine to the regulated output.
