@@ -3,6 +3,7 @@
 
 #include "instruments/test_points.h"
 #include "ui/builders.h"
+#include "ui/design_stage.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -34,7 +35,7 @@ public:
     {
         setObjectName(QStringLiteral("Tell_tale_marker"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(around.adjusted(-6, -6, 6, 6));
+        Design_stage::set_design_rect(this, around.adjusted(-6, -6, 6, 6));
     }
 
 protected:
@@ -42,9 +43,10 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Tell_tale_colour, 2.5));
+        const double s = Design_scale(this);
+        p.setPen(QPen(Tell_tale_colour, 2.5 * s));
         p.setBrush(QColor(255, 220, 0, 70));
-        p.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+        p.drawEllipse(QRectF(rect()).adjusted(1.5 * s, 1.5 * s, -1.5 * s, -1.5 * s));
     }
 };
 
@@ -112,12 +114,20 @@ void Debrief_panel::open(const Debrief& debrief)
         html += paragraph + Q(debrief.ohmmeter).toHtmlEscaped() + QStringLiteral("</p>");
     text_->setHtml(html);
     // The text takes the height it needs, within bounds; the table the rest.
+    // Measured on the screen, at its scale; placed in design units.
     constexpr int top = 26, bottom = 203, gap = 3;
+    const double s = Design_scale(this);
     text_->document()->setTextWidth(text_->width() - 2 * text_->frameWidth());
-    const int wanted = static_cast<int>(std::ceil(text_->document()->size().height())) + 2 * text_->frameWidth();
-    const int text_height = std::clamp(wanted, 48, 124);
-    text_->setGeometry(6, top, 410, text_height);
-    table_->setGeometry(6, top + text_height + gap, 410, bottom - top - text_height - gap);
+    const double wanted = (std::ceil(text_->document()->size().height()) + 2 * text_->frameWidth()) / s;
+    const int text_height = std::clamp(static_cast<int>(std::ceil(wanted)), 48, 124);
+    Design_stage::set_design_rect(text_, { 6, top, 410, text_height });
+    Design_stage::set_design_rect(table_, { 6, top + text_height + gap, 410, bottom - top - text_height - gap });
+    const auto scaled = [s](int design) { return static_cast<int>(std::lround(design * s)); };
+    table_->horizontalHeader()->setFixedHeight(scaled(16));
+    table_->verticalHeader()->setMinimumSectionSize(scaled(14));
+    table_->setColumnWidth(0, scaled(118));
+    table_->setColumnWidth(1, scaled(44));
+    table_->setColumnWidth(2, scaled(118));
 
     fill_table(debrief);
 
@@ -128,7 +138,7 @@ void Debrief_panel::open(const Debrief& debrief)
         const Rect a = Test_point_for(place.point).area;
         const QRect around(a.left, a.top, a.width, a.height);
         const bool ringed = std::any_of(markers_.begin(), markers_.end(),
-            [&](QWidget* m) { return m->geometry() == around.adjusted(-6, -6, 6, 6); });
+            [&](QWidget* m) { return Design_stage::design_rect(m) == around.adjusted(-6, -6, 6, 6); });
         if (!ringed)
             markers_.push_back(new Tell_tale_ring(board_, around));
     }

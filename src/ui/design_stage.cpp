@@ -198,10 +198,13 @@ void Design_stage::move_in_design(QWidget* w, QPoint design_top_left)
     const QVariant r = w->property(Design_rect_property);
     if (!r.isValid())
         return w->move(design_top_left);
-    w->setProperty(Design_rect_property, QRect(design_top_left, r.toRect().size()));
-    const double s = Design_scale(w);
-    const QPointF parent_origin = Design_origin(w->parentWidget());
-    Place(w, parent_origin, s);
+    set_design_rect(w, QRect(design_top_left, r.toRect().size()));
+}
+
+void Design_stage::set_design_rect(QWidget* w, const QRect& design_rect)
+{
+    w->setProperty(Design_rect_property, design_rect);
+    Place(w, Design_origin(w->parentWidget()), Design_scale(w));
 }
 
 QPoint Design_stage::design_to_window(QPointF p) const

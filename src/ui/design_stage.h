@@ -39,6 +39,8 @@ public:
     static QRect design_rect(const QWidget* w);
     // Moves a control to a place given in design units.
     static void move_in_design(QWidget* w, QPoint design_top_left);
+    // Gives a control, new or laid out before, its place in design units.
+    static void set_design_rect(QWidget* w, const QRect& design_rect);
 
 signals:
     void scale_changed(double scale);

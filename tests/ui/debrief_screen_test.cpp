@@ -128,6 +128,12 @@ TEST(DebriefScreen, OpensAfterGradingShowsTheLessonAndChangesNothing)
     EXPECT_TRUE(text->hasFocus());
     EXPECT_FALSE(text->accessibleName().isEmpty());
     EXPECT_FALSE(panel->probe_table()->accessibleName().isEmpty());
+    // At this window's scale the text and the table fill the panel's width
+    // and stand inside it, one above the other.
+    EXPECT_TRUE(panel->rect().contains(text->geometry()));
+    EXPECT_TRUE(panel->rect().contains(panel->probe_table()->geometry()));
+    EXPECT_GT(text->width(), panel->width() * 9 / 10);
+    EXPECT_LE(text->geometry().bottom(), panel->probe_table()->geometry().top());
 
     // The fault in words, the probes in the order probed, the tell-tale rings.
     const int fault = d.session().probe_log().fault_code();
@@ -147,8 +153,8 @@ TEST(DebriefScreen, OpensAfterGradingShowsTheLessonAndChangesNothing)
     for (QWidget* ring : panel->markers()) {
         EXPECT_TRUE(ring->isVisible());
         const auto around = std::find_if(ringed.begin(), ringed.end(), [&](int point) {
-            const Rect a = Test_point_for(point).area;
-            return ring->geometry().contains(QRect(a.left, a.top, a.width, a.height));
+            // Around the test point as it is drawn, at the window's scale.
+            return ring->geometry().contains(d.find(Test_point_hotspot(point))->geometry());
         });
         ASSERT_NE(around, ringed.end()) << "a ring around no tell-tale point";
         ringed.erase(around);
