@@ -60,8 +60,10 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
                                         workbench_->drift_timer());
     panel_->on_show_screen = [this](Screen s) { show_screen(s); };
     panel_->on_bring_to_front = [this](Screen s) {
-        if (s == Screen::Workbench)
+        if (s == Screen::Workbench) {
+            workbench_->name_test_points_for(session_->supply_type());
             release_workbench();
+        }
     };
     session_ = std::make_unique<Session>(*panel_, *workbench_->scope(), random, clock ? *clock : clock_);
     // Whatever character the system separates decimals with, in UTF-8.

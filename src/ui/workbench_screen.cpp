@@ -4,6 +4,7 @@
 #include "exercise/session.h"
 #include "exercise/session_debrief.h"
 #include "instruments/probe_lead.h"
+#include "circuit/fault_explanations.h"
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 #include "ui/accessibility.h"
@@ -113,12 +114,17 @@ const char* const test_point_places[24] = {
     "bottom of diode D4",
     "top of capacitor C1",
     "top of resistor R1",
-    "regulator U1 input",
-    "regulator U1 common",
     "regulator U1 output",
+    "regulator U1 common",
+    "regulator U1 input",
     "transformer primary P1",
     "transformer primary P2",
 };
+
+QString Test_point_accessible_name(int number, const QString& place)
+{
+    return QStringLiteral("Test point %1, %2").arg(number).arg(place);
+}
 
 } // namespace
 
@@ -278,7 +284,21 @@ void Workbench_screen::build_board(QWidget* root)
     for (const Test_point& tp : Test_points())
         Make_hotspot(root, Name(Test_point_hotspot(tp.number)), { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
             QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
-            QStringLiteral("Test point %1, %2").arg(tp.number).arg(QLatin1String(test_point_places[tp.number - 1])));
+            Test_point_accessible_name(tp.number, QLatin1String(test_point_places[tp.number - 1])));
+}
+
+void Workbench_screen::name_test_points_for(const std::string& supply_type)
+{
+    // The diode positions carry the names this board letters its diodes with.
+    for (const Test_point& tp : Test_points()) {
+        const std::string board_name = Test_point_name(supply_type, tp.number);
+        const bool diode_position = tp.number >= 10 && tp.number <= 17;
+        const QString place = diode_position && supply_type != "bridge" && !board_name.empty()
+            ? QString::fromStdString(board_name)
+            : QString::fromLatin1(test_point_places[tp.number - 1]);
+        findChild<QWidget*>(Name(Test_point_hotspot(tp.number)))
+            ->setAccessibleName(Test_point_accessible_name(tp.number, place));
+    }
 }
 
 void Workbench_screen::build_instruments(QWidget* root)

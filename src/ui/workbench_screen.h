@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <string>
+
 namespace velmora {
 class Session;
 }
@@ -20,6 +22,9 @@ class Workbench_screen final : public Design_stage {
 public:
     Workbench_screen();
     void connect_to(Session& session);
+    // Names the test points for a screen reader as the board of this supply
+    // type letters its parts.
+    void name_test_points_for(const std::string& supply_type);
 
     Scope_plot* scope() const { return scope_; }
     Debrief_panel* debrief() const { return debrief_; }

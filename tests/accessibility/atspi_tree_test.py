@@ -34,8 +34,8 @@ TEST_POINTS = [
     (13, "top of diode D4", (231, 124, 22, 15)), (14, "bottom of diode D1", (209, 108, 22, 16)),
     (15, "bottom of diode D2", (231, 109, 22, 15)), (16, "bottom of diode D3", (211, 163, 20, 19)),
     (17, "bottom of diode D4", (233, 163, 20, 19)), (18, "top of capacitor C1", (270, 51, 26, 17)),
-    (19, "top of resistor R1", (334, 125, 22, 15)), (20, "regulator U1 input", (354, 76, 50, 15)),
-    (21, "regulator U1 common", (355, 90, 22, 9)), (22, "regulator U1 output", (353, 98, 23, 14)),
+    (19, "top of resistor R1", (334, 125, 22, 15)), (20, "regulator U1 output", (354, 76, 50, 15)),
+    (21, "regulator U1 common", (355, 90, 22, 9)), (22, "regulator U1 input", (353, 98, 23, 14)),
     (23, "transformer primary P1", (93, 136, 18, 19)), (24, "transformer primary P2", (93, 96, 18, 19)),
 ]
 

@@ -6,6 +6,7 @@
 // the rules.
 #include "support/test_access.h"
 #include "screen_driver.h"
+#include "exercise/board_controls.h"
 
 #include "exercise/fault_sequence.h"
 #include "ui/widgets.h"
@@ -288,4 +289,33 @@ TEST(Keyboard_only, every_control_shows_when_it_has_the_focus)
     // The 24 test points, 7 parts, a stop in each radio group, 4 arrows, the notebook,
     // the list, Grade selection and Quit exercise at least.
     EXPECT_GE(controls, 40);
+}
+
+// A student who cannot see the board hears the names the board letters its
+// parts with: the half-wave's one diode is D1 and the full-wave's are D1 and
+// D2, whatever position they sit in.
+TEST(Screen_reader, test_points_are_named_as_each_board_letters_its_parts)
+{
+    const struct {
+        const char* exercise;
+        int point;
+        const char* name;
+    } cases[] = {
+        { "Bridge_Trouble_with_Voltmeter", 11, "Test point 11, top of diode D2" },
+        { "Bridge_Trouble_with_Voltmeter", 20, "Test point 20, regulator U1 output" },
+        { "Bridge_Trouble_with_Voltmeter", 22, "Test point 22, regulator U1 input" },
+        { "Halfwave_Trouble_with_Voltmeter", 11, "Test point 11, D1 anode" },
+        { "Halfwave_Trouble_with_Voltmeter", 15, "Test point 15, D1 cathode" },
+        { "Fullwave_Trouble_with_Scope", 13, "Test point 13, D2 cathode" },
+        { "Fullwave_Trouble_with_Scope", 18, "Test point 18, top of capacitor C1" },
+    };
+    Screen_driver d;
+    d.continue_from_splash();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exercise);
+        d.start(c.exercise);
+        EXPECT_EQ(d.find(Test_point_hotspot(c.point))->accessibleName(), QString::fromLatin1(c.name));
+        d.answer_next_dialog(QMessageBox::Yes);
+        d.click(Control::Quit_button_one);
+    }
 }
