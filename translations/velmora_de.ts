@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Voltmeter Troubleshooting</source>
+        <translation>Fehlersuche: Voltmeter</translation>
+    </message>
+    <message>
+        <source>Oscilloscope Troubleshooting</source>
+        <translation>Fehlersuche: Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Voltmeter : No defect measurement</source>
+        <translation>Voltmeter: Messübung ohne Fehler</translation>
+    </message>
+    <message>
+        <source>Oscilloscope:No defect measurement</source>
+        <translation>Oszilloskop: Messübung ohne Fehler</translation>
+    </message>
+    <message>
+        <source>Power Supply Troubleshooting</source>
+        <translation>Fehlersuche an Netzteilen</translation>
+    </message>
+    <message>
+        <source>© 2026 Velmora. Training software for electronics students.</source>
+        <translation>© 2026 Velmora. Lernsoftware für die Elektronikausbildung.</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE</source>
+        <translation>URKUNDE</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRUCH</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>SPARE PARTS</source>
+        <translation>ERSATZTEILE</translation>
+    </message>
+    <message>
+        <source>INSIDE A SUPPLY</source>
+        <translation>IM NETZTEIL</translation>
+    </message>
+    <message>
+        <source>RECTIFIED</source>
+        <translation>GLEICHGERICHTET</translation>
+    </message>
+    <message>
+        <source>FILTERED</source>
+        <translation>GESIEBT</translation>
+    </message>
+    <message>
+        <source>REGULATED</source>
+        <translation>GEREGELT</translation>
+    </message>
+    <message>
+        <source>PRIMARY</source>
+        <translation>PRIMÄR</translation>
+    </message>
+    <message>
+        <source>SECONDARY</source>
+        <translation>SEKUNDÄR</translation>
+    </message>
+    <message>
+        <source>SECONDARY (CT)</source>
+        <translation>SEKUNDÄR (MA)</translation>
+    </message>
+    <message>
+        <source>DC Power Supply Troubleshooting Trainer</source>
+        <translation>Trainer für die Fehlersuche an Gleichspannungsnetzteilen</translation>
+    </message>
+    <message>
+        <source>Ten faulty supplies per exercise – find the bad part.</source>
+        <translation>Zehn defekte Netzteile je Übung – finden Sie das defekte Bauteil.</translation>
+    </message>
+</context>
+<context>
     <name>Velmora</name>
     <message>
         <source>Double click to </source>

@@ -37,6 +37,7 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     // otherwise; the logic's texts go through the same translation.
     if (translator_.load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&translator_);
+    Set_art_language(translator_.isEmpty() ? QString() : translator_.language());
     // Qt's own texts (the Yes and No of a question), where the system has them.
     if (qt_translator_.load(
             locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -106,6 +107,7 @@ Application::~Application()
 {
     Stop_preparing_art();
     Set_translation({});
+    Set_art_language({});
     QCoreApplication::removeTranslator(&qt_translator_);
     QCoreApplication::removeTranslator(&translator_);
 }

@@ -3,6 +3,7 @@
 #include "screen_driver.h"
 
 #include "exercise/board_controls.h"
+#include "ui/art_cache.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -127,4 +128,19 @@ TEST(German_screens, english_returns_when_the_german_program_has_ended)
     d.continue_from_splash();
     d.start("Bridge_Trouble_with_Voltmeter");
     EXPECT_EQ(Text_of(d, Control::User_Score_top_line), QStringLiteral("Power supply 1 of 10 --"));
+}
+
+TEST(German_screens, words_in_the_artwork_follow_the_language)
+{
+    const QSize size(394, 34);
+    QImage german;
+    {
+        Screen_driver d(QSize(640, 480), 12345, German);
+        german = ui::Art_bitmap(QStringLiteral("title_voltmeter_troubleshooting"), size).toImage();
+    }
+    Screen_driver d(QSize(640, 480), 12345, QLocale(QLocale::English, QLocale::UnitedStates));
+    const QImage english = ui::Art_bitmap(QStringLiteral("title_voltmeter_troubleshooting"), size).toImage();
+    ASSERT_FALSE(german.isNull());
+    ASSERT_FALSE(english.isNull());
+    EXPECT_NE(german, english);
 }
