@@ -200,7 +200,7 @@ kann nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>Quit without printing</source>
-        <translation>Ohne Drucken beenden</translation>
+        <translation>Nicht drucken</translation>
     </message>
     <message>
         <source>What was wrong with this power supply</source>

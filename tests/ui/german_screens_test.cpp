@@ -112,7 +112,7 @@ TEST(German_screens, certificate_speaks_german)
         QStringLiteral("Ergebnis der Übung: 97 von höchstens 130 Punkten."));
     EXPECT_EQ(Text_of(d, Control::Label_time_on_task),
         QStringLiteral("Bearbeitungszeit: 1 Stunden, 2 Minuten und 5 Sekunden."));
-    EXPECT_EQ(Text_of(d, Control::Quit_without_printing), QStringLiteral("Ohne Drucken beenden"));
+    EXPECT_EQ(Text_of(d, Control::Quit_without_printing), QStringLiteral("Nicht drucken"));
     EXPECT_EQ(Text_of(d, Control::Memo_Please_type_your_name),
         QStringLiteral("Bitte tragen Sie oben Ihren Namen ein. Klicken Sie dann auf OK."));
     EXPECT_EQ(d.app().certificate().windowTitle(), QStringLiteral("Urkunde drucken"));
