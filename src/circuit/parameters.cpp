@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "circuit/parameters.h"
 
+#include "common/translate.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -45,19 +47,21 @@ Part_spec_texts Make_part_spec_texts(const Circuit_parameters& p)
     const std::string regulator = std::to_string(std::lround(p.Regulator_voltage));
 
     Part_spec_texts texts;
-    texts.Secondary_spec_text = "Transformer Secondary = " + rating + " V";
+    texts.Secondary_spec_text = With_arguments(Translate("Velmora", "Transformer Secondary = %1 V"), { rating });
     // The centre-tapped winding is sold by its end-to-end voltage.
-    texts.Secondary_CT_spec_text = "Transformer Secondary = " + centre_tapped + " VCT";
-    texts.Diode_spec_text = "Diodes = 50 V PIV @ 2 A, Silicon Type";
-    texts.Capacitor_spec_text = "Capacitor = 4700 MFD @ 25VDC";
-    texts.Regulator_spec_text = "Regulator = " + regulator + " Volts , Type LM780" + regulator;
+    texts.Secondary_CT_spec_text
+        = With_arguments(Translate("Velmora", "Transformer Secondary = %1 VCT"), { centre_tapped });
+    texts.Diode_spec_text = Translate("Velmora", "Diodes = 50 V PIV @ 2 A, Silicon Type");
+    texts.Capacitor_spec_text = Translate("Velmora", "Capacitor = 4700 MFD @ 25VDC");
+    texts.Regulator_spec_text
+        = With_arguments(Translate("Velmora", "Regulator = %1 Volts , Type LM780%1"), { regulator });
     return texts;
 }
 
 std::array<std::string, 5> Component_spec_lines(const Part_spec_texts& texts, const std::string& Supply_type)
 {
     return {
-        "Transformer Primary = 120 VAC",
+        Translate("Velmora", "Transformer Primary = 120 VAC"),
         Supply_type == "fullwave" ? texts.Secondary_CT_spec_text : texts.Secondary_spec_text,
         texts.Diode_spec_text,
         texts.Capacitor_spec_text,

@@ -1,43 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/certificate_texts.h"
 
+#include "common/translate.h"
+
 namespace velmora {
 
 std::optional<std::string> Exercise_line(const std::string& Supply_type, bool using_voltmeter)
 {
-    std::string supply;
-    if (Supply_type == "bridge")
-        supply = "Bridge";
-    else if (Supply_type == "fullwave")
-        supply = "Full-wave";
-    else if (Supply_type == "halfwave")
-        supply = "Half-wave";
-    else
+    // Whole sentences, so that a translation can inflect the supply and the instrument.
+    const bool bridge = Supply_type == "bridge";
+    const bool full_wave = Supply_type == "fullwave";
+    if (!bridge && !full_wave && Supply_type != "halfwave")
         return std::nullopt;
-    return supply + " power supply with " + (using_voltmeter ? "a Voltmeter" : "an Oscilloscope");
+    if (using_voltmeter)
+        return bridge   ? Translate("Velmora", "Bridge power supply with a Voltmeter")
+            : full_wave ? Translate("Velmora", "Full-wave power supply with a Voltmeter")
+                        : Translate("Velmora", "Half-wave power supply with a Voltmeter");
+    return bridge   ? Translate("Velmora", "Bridge power supply with an Oscilloscope")
+        : full_wave ? Translate("Velmora", "Full-wave power supply with an Oscilloscope")
+                    : Translate("Velmora", "Half-wave power supply with an Oscilloscope");
 }
 
 std::string Score_line(int total_score)
 {
-    return "Score for the exercise is " + std::to_string(total_score) + " points of 130 maximum.";
+    return With_arguments(
+        Translate("Velmora", "Score for the exercise is %1 points of 130 maximum."), { std::to_string(total_score) });
 }
 
 std::string Time_on_task_line(std::uint32_t seconds_on_task)
 {
     const std::uint32_t hours = seconds_on_task / 3600;
     const std::uint32_t rest = seconds_on_task % 3600;
-    return "Time on task was " + std::to_string(hours) + " hours, " + std::to_string(rest / 60) + " minutes, and " +
-           std::to_string(rest % 60) + " seconds.";
+    return With_arguments(Translate("Velmora", "Time on task was %1 hours, %2 minutes, and %3 seconds."),
+        { std::to_string(hours), std::to_string(rest / 60), std::to_string(rest % 60) });
 }
 
 std::string Completed_on_line(const std::string& date_text)
 {
-    return "Exercise was completed on " + date_text + " .";
+    return With_arguments(Translate("Velmora", "Exercise was completed on %1 ."), { date_text });
 }
 
 std::string Completed_at_line(const std::string& time_text)
 {
-    return "Exercise was completed at " + time_text + ".";
+    return With_arguments(Translate("Velmora", "Exercise was completed at %1."), { time_text });
+}
+
+std::string Awarded_to_prefix()
+{
+    return Translate("Velmora", "Awarded to:   ");
 }
 
 } // namespace velmora

@@ -14,6 +14,6 @@ std::string Completed_on_line(const std::string& date_text);
 std::string Completed_at_line(const std::string& time_text);
 
 constexpr std::size_t Name_length_limit = 40;
-const std::string Awarded_to_prefix = "Awarded to:   ";
+std::string Awarded_to_prefix();
 
 } // namespace velmora

@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/scoring_texts.h"
 
+#include "common/translate.h"
+
 namespace velmora {
 
 std::string Points_text(int points)
 {
     if (points == 1)
-        return "One  point is available  for repairing this power supply.";
-    return std::to_string(points) + " points are available for repairing this power supply.";
+        return Translate("Velmora", "One  point is available  for repairing this power supply.");
+    return With_arguments(
+        Translate("Velmora", "%1 points are available for repairing this power supply."), { std::to_string(points) });
 }
 
 std::string Total_score_text(int total)
 {
-    return "Your current total score is " + std::to_string(total) + " points.";
+    return With_arguments(Translate("Velmora", "Your current total score is %1 points."), { std::to_string(total) });
 }
 
 std::string Problem_counter_text(int problem)
 {
-    return "Power supply " + std::to_string(problem) + " of 10 --";
+    return With_arguments(Translate("Velmora", "Power supply %1 of 10 --"), { std::to_string(problem) });
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/session.h"
+#include "common/translate.h"
 
 #include "exercise/scoring_texts.h"
 
@@ -51,7 +52,7 @@ void Session::reset_for_exercise(bool started)
 {
     ui_.set_screen_enabled(Screen::Workbench, true);
 
-    ui_.set_text(Control::Score_Next_Item_Button, "Next Power Supply");
+    ui_.set_text(Control::Score_Next_Item_Button, Translate("Velmora", "Next Power Supply"));
 
     // Back to the whole bridge board; the supply's set-up hides what the
     // other boards lack.
@@ -62,8 +63,8 @@ void Session::reset_for_exercise(bool started)
              Control::bottom_of_diode_3, Control::top_of_diode_1, Control::top_of_diode_3, Control::body_of_diode_4,
              Control::bottom_of_diode4, Control::top_of_diode_4 })
         ui_.show(c);
-    ui_.set_hint(Control::body_of_diode_2, "Double click to ohmmeter test D2.");
-    ui_.set_hint(Control::body_of_diode_4, "Double click to ohmmeter test D4.");
+    ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D2."));
+    ui_.set_hint(Control::body_of_diode_4, Translate("Velmora", "Double click to ohmmeter test D4."));
 
     ui_.disable(Control::Timer1);
 
@@ -84,7 +85,7 @@ void Session::reset_for_exercise(bool started)
     scope_settings_.centre_horizontally();
 
     hide_ohmmeter_parts();
-    ui_.set_text(Control::ohmmeter_display, "OFF");
+    ui_.set_text(Control::ohmmeter_display, Translate("Velmora", "OFF"));
 
     ui_.hide(Control::Bridge_type_schematic_2);
     ui_.hide(Control::Full_wave_schematic_Diagram);
@@ -105,8 +106,10 @@ void Session::reset_for_exercise(bool started)
 
     ui_.set_text(Control::User_Score_top_line, Problem_counter_text(1));
     ui_.set_text(Control::User_Score_second_line, Total_score_text(0));
-    ui_.set_text(Control::User_Score_third_line, "13 points are available for repair of the current power supply.");
-    ui_.set_text(Control::User_Score_line_four, "Test the circuit then select the part to replace.");
+    ui_.set_text(Control::User_Score_third_line,
+        Translate("Velmora", "13 points are available for repair of the current power supply."));
+    ui_.set_text(
+        Control::User_Score_line_four, Translate("Velmora", "Test the circuit then select the part to replace."));
     ui_.set_text(Control::User_Score_line_five, std::string(38, ' '));
     ui_.hide(Control::Right_Answer_arrow_pointer_picture);
     // A graded supply of an earlier exercise may have left the notebook
@@ -115,7 +118,7 @@ void Session::reset_for_exercise(bool started)
     set_score_colour(Colour::Blue);
 
     scorecard_.start_exercise(started && !practising_);
-    ui_.turn_notebook_to("Part Specifications");
+    ui_.turn_notebook_to(Translate("Velmora", "Part Specifications"));
 
     if (practising_) {
         problems_.make_first_fault_free();
@@ -223,14 +226,14 @@ void Session::show_board_of_supply()
     const std::string& type = supply_.type();
     if (type == "fullwave") {
         hide_positions_1_and_3();
-        ui_.set_hint(Control::body_of_diode_2, "Double click to ohmmeter test D1.");
-        ui_.set_hint(Control::body_of_diode_4, "Double click to ohmmeter test D2.");
+        ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D1."));
+        ui_.set_hint(Control::body_of_diode_4, Translate("Velmora", "Double click to ohmmeter test D2."));
         ui_.show(Control::full_wave_overlay_picture);
     } else if (type == "halfwave") {
         hide_positions_1_and_3();
         for (Control c : { Control::body_of_diode_4, Control::bottom_of_diode4, Control::top_of_diode_4 })
             ui_.hide(c);
-        ui_.set_hint(Control::body_of_diode_2, "Double click to ohmmeter test D1.");
+        ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D1."));
         ui_.show(Control::half_wave_overlay_picture);
     } else if (type == "bridge") {
         ui_.show(Control::bridge_overlay_picture);

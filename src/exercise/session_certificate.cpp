@@ -38,7 +38,7 @@ bool Session::print_certificate()
         return false;
     }
     certificate_name_typed_ = name;
-    ui_.set_text(Control::User_name_edit_box, Awarded_to_prefix + name);
+    ui_.set_text(Control::User_name_edit_box, Awarded_to_prefix() + name);
     ui_.set_framed(Control::User_name_edit_box, false);
     ui_.hide(Control::Memo_Please_type_your_name);
     ui_.hide(Control::Quit_without_printing);

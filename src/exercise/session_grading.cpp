@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/translate.h"
 #include "exercise/scoring_texts.h"
 #include "exercise/session.h"
 
@@ -17,7 +18,7 @@ void Session::grade_selected_part()
     // Only a started troubleshooting exercise grades, each supply once.
     if (!scorecard_.open_for_grading())
         return;
-    ui_.turn_notebook_to("User Score");
+    ui_.turn_notebook_to(Translate("Velmora", "User Score"));
     const int chosen = ui_.selected_item(Control::RadioGroup1) + 1;
     problems_.reveal_regulator_fault();
     // No part chosen is never the answer.
@@ -25,7 +26,7 @@ void Session::grade_selected_part()
     const Scorecard::Grade grade = scorecard_.grade(right);
     switch (grade) {
     case Scorecard::Grade::Right:
-        ui_.set_text(Control::User_Score_line_four, " Excellent, you are RIGHT ! ! !");
+        ui_.set_text(Control::User_Score_line_four, Translate("Velmora", " Excellent, you are RIGHT ! ! !"));
         ui_.set_text(Control::User_Score_line_five, "");
         ui_.set_text(Control::User_Score_third_line, "");
         close_graded_supply();
@@ -33,18 +34,24 @@ void Session::grade_selected_part()
     case Scorecard::Grade::Wrong:
         ui_.set_text(Control::User_Score_third_line, Points_text(scorecard_.points()));
         if (scorecard_.wrong_tries() == 1) {
-            ui_.set_text(Control::User_Score_line_four, "Sorry, your selection is incorrect. Try again.");
-            ui_.set_text(Control::User_Score_line_five, "You have two more attempts to find the bad part.");
+            ui_.set_text(
+                Control::User_Score_line_four, Translate("Velmora", "Sorry, your selection is incorrect. Try again."));
+            ui_.set_text(Control::User_Score_line_five,
+                Translate("Velmora", "You have two more attempts to find the bad part."));
         } else {
-            ui_.set_text(Control::User_Score_line_four, "Sorry, the option you selected is incorrect. Try again.");
-            ui_.set_text(Control::User_Score_line_five, "You have one more attempt to find the bad part.");
+            ui_.set_text(Control::User_Score_line_four,
+                Translate("Velmora", "Sorry, the option you selected is incorrect. Try again."));
+            ui_.set_text(
+                Control::User_Score_line_five, Translate("Velmora", "You have one more attempt to find the bad part."));
         }
         break;
     case Scorecard::Grade::Failed:
-        ui_.set_text(Control::User_Score_third_line, "No points were earned servicing this power supply.");
         ui_.set_text(
-            Control::User_Score_line_four, "Sorry, your are incorrect. An arrow points to the correct option.");
-        ui_.set_text(Control::User_Score_line_five, "Select \"NEXT ITEM\" to go on to the next bad power supply");
+            Control::User_Score_third_line, Translate("Velmora", "No points were earned servicing this power supply."));
+        ui_.set_text(Control::User_Score_line_four,
+            Translate("Velmora", "Sorry, your are incorrect. An arrow points to the correct option."));
+        ui_.set_text(Control::User_Score_line_five,
+            Translate("Velmora", "Select \"NEXT ITEM\" to go on to the next bad power supply"));
         set_score_colour(Colour::Red);
         point_to_right_answer();
         ui_.disable(Control::RadioGroup1);
@@ -78,8 +85,9 @@ void Session::point_to_right_answer()
 void Session::offer_certificate()
 {
     ui_.set_text(Control::User_Score_third_line, " ");
-    ui_.set_text(Control::User_Score_line_five, "Your exercise is complete. Click the button below to proceed.");
-    ui_.set_text(Control::Score_Next_Item_Button, "Score Printing");
+    ui_.set_text(Control::User_Score_line_five,
+        Translate("Velmora", "Your exercise is complete. Click the button below to proceed."));
+    ui_.set_text(Control::Score_Next_Item_Button, Translate("Velmora", "Score Printing"));
 }
 
 // The answer list is the bridge board's; the smaller boards have fewer parts
@@ -95,7 +103,7 @@ void Session::choose_part_to_replace()
 
 void Session::next_supply()
 {
-    if (ui_.text(Control::Score_Next_Item_Button) == "Score Printing") {
+    if (ui_.text(Control::Score_Next_Item_Button) == Translate("Velmora", "Score Printing")) {
         ui_.show_screen(Screen::Certificate);
         ui_.bring_to_front(Screen::Certificate);
         return;
@@ -110,8 +118,10 @@ void Session::next_supply()
     return_probe_to_ground();
     read_instrument();
     ui_.set_text(Control::User_Score_top_line, Problem_counter_text(problems_.current()));
-    ui_.set_text(Control::User_Score_third_line, "13 points are available for repair of the current power supply.");
-    ui_.set_text(Control::User_Score_line_four, "Test the circuit then select the part to replace.");
+    ui_.set_text(Control::User_Score_third_line,
+        Translate("Velmora", "13 points are available for repair of the current power supply."));
+    ui_.set_text(
+        Control::User_Score_line_four, Translate("Velmora", "Test the circuit then select the part to replace."));
     ui_.set_text(Control::User_Score_line_five, " ");
     select_radio_item(Control::RadioGroup1, -1);
     set_up_supply();
@@ -121,7 +131,7 @@ void Session::next_supply()
 
 void Session::quit_exercise()
 {
-    if (ui_.confirm("Confirm", "Are you sure?") != Answer::Yes)
+    if (ui_.confirm(Translate("Velmora", "Confirm"), Translate("Velmora", "Are you sure?")) != Answer::Yes)
         return;
     leave_ohmmeter();
     show_menu();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/translate.h"
 #include "exercise/board_controls.h"
 #include "exercise/session.h"
 
@@ -56,10 +57,10 @@ void Session::read_voltmeter()
 void Session::meter_drift_tick()
 {
     const std::string volts = voltmeter_.reading().drifted(random_);
-    if (ui_.text(Control::Voltmeter_Display) != "OFF")
+    if (ui_.text(Control::Voltmeter_Display) != Translate("Velmora", "OFF"))
         ui_.set_text(Control::Voltmeter_Display, volts);
     const std::string ohms = ohmmeter_.reading().drifted(random_);
-    if (ui_.text(Control::ohmmeter_display) != "OFF")
+    if (ui_.text(Control::ohmmeter_display) != Translate("Velmora", "OFF"))
         ui_.set_text(Control::ohmmeter_display, ohms);
 }
 
@@ -198,7 +199,7 @@ void Session::show_ohmmeter_with(
     ui_.hide(Control::Replace_part_button);
     ui_.show(Control::mask_for_board_scope);
     voltmeter_text_before_ohmmeter_ = ui_.text(Control::Voltmeter_Display);
-    ui_.set_text(Control::Voltmeter_Display, "OFF");
+    ui_.set_text(Control::Voltmeter_Display, Translate("Velmora", "OFF"));
     ohmmeter_.take_part(part);
     ui_.show(board_picture);
     ui_.show(second_board_picture);
@@ -265,9 +266,9 @@ void Session::leave_ohmmeter()
     ui_.show(Control::TabbedNotebook1);
     // Only give back what the ohmmeter took: quitting an exercise leaves through
     // here too, and must not blank a display the ohmmeter never switched off.
-    if (ui_.text(Control::Voltmeter_Display) == "OFF")
+    if (ui_.text(Control::Voltmeter_Display) == Translate("Velmora", "OFF"))
         ui_.set_text(Control::Voltmeter_Display, voltmeter_text_before_ohmmeter_);
-    ui_.set_text(Control::ohmmeter_display, "OFF");
+    ui_.set_text(Control::ohmmeter_display, Translate("Velmora", "OFF"));
     ui_.enable(Control::Scope_AC_DC_Selection);
     // Leaving the ohmmeter (or the exercise) gives the grading button back
     // only to a supply that still waits for its grade.

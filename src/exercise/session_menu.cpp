@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/translate.h"
 #include "exercise/session.h"
 
 namespace velmora {
@@ -26,8 +27,8 @@ void Session::show_menu()
 void Session::start_exercise(const Exercise_button& exercise)
 {
     ui_.hide_screen(Screen::Menu);
-    ui_.set_text(Control::Heading_main_label, std::string(exercise.heading));
-    ui_.set_text(Control::Heading_main_label_2, std::string(exercise.heading));
+    ui_.set_text(Control::Heading_main_label, Translate("Velmora", exercise.heading.data()));
+    ui_.set_text(Control::Heading_main_label_2, Translate("Velmora", exercise.heading.data()));
     supply_.set_type(std::string(exercise.supply));
     practising_ = exercise.practice == 1;
     using_voltmeter_ = exercise.voltmeter == 1;
@@ -42,11 +43,11 @@ void Session::show_information(bool general_information)
     if (general_information) {
         ui_.show(Control::Memo1);
         ui_.hide(Control::Memo2);
-        ui_.set_text(Control::Memo_heading_label, "General Program Information");
+        ui_.set_text(Control::Memo_heading_label, Translate("Velmora", "General Program Information"));
     } else {
         ui_.hide(Control::Memo1);
         ui_.show(Control::Memo2);
-        ui_.set_text(Control::Memo_heading_label, "Program Operating Instructions");
+        ui_.set_text(Control::Memo_heading_label, Translate("Velmora", "Program Operating Instructions"));
     }
 }
 
@@ -55,7 +56,7 @@ void Session::close_information()
     ui_.hide(Control::Panel_for_memo);
     ui_.hide(Control::Memo1);
     ui_.hide(Control::Memo2);
-    ui_.set_text(Control::Memo_heading_label, "Program Operating Instructions");
+    ui_.set_text(Control::Memo_heading_label, Translate("Velmora", "Program Operating Instructions"));
 }
 
 // The menu's board picture changes between the bridge and the full-wave

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "instruments/test_points.h"
 
+#include "common/translate.h"
+
 #include <algorithm>
 #include <string>
 
 namespace velmora {
 
 namespace {
-constexpr std::string_view move_probe = "Click here to move probe.";
-constexpr std::string_view probe_here = "Click to move probe here.";
+constexpr std::string_view move_probe = Translatable("Velmora", "Click here to move probe.");
+constexpr std::string_view probe_here = Translatable("Velmora", "Click to move probe here.");
 
 constexpr std::array<Test_point, 24> points{{
     {1, {34, 117, 14, 20}, {39, 120}, move_probe},

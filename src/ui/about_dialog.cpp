@@ -4,6 +4,7 @@
 #include "build_info.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,7 @@ About_dialog::About_dialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("About_dialog"));
-    setWindowTitle(QStringLiteral("About Velmora"));
+    setWindowTitle(QCoreApplication::translate("Velmora", "About Velmora"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
@@ -29,17 +30,18 @@ About_dialog::About_dialog(QWidget* parent)
     text->setOpenExternalLinks(true);
     text->setTextInteractionFlags(Qt::TextBrowserInteraction);
     text->setText(
-        QStringLiteral("<h2>Velmora %1</h2>"
-                       "<p>A training simulator for troubleshooting linear DC power supplies with a voltmeter, an "
-                       "oscilloscope and an ohmmeter.</p>"
-                       "<p>%2</p>"
-                       "<p>Velmora is free software: you can redistribute it and/or modify it under the terms of the "
-                       "%3 (<a href=\"%4\">%4</a>), as published by the Free Software Foundation. It comes with "
-                       "ABSOLUTELY NO WARRANTY.</p>"
-                       "<p><b>Credits</b><br>Written, drawn and tested by the Velmora developers.<br>"
-                       "Fonts: Liberation Sans and Liberation Serif, Copyright (c) 2012 Red Hat, Inc., under the SIL "
-                       "Open Font License, version 1.1.<br>"
-                       "Built with Qt %5.</p>")
+        QCoreApplication::translate("Velmora",
+            "<h2>Velmora %1</h2>"
+            "<p>A training simulator for troubleshooting linear DC power supplies with a voltmeter, an "
+            "oscilloscope and an ohmmeter.</p>"
+            "<p>%2</p>"
+            "<p>Velmora is free software: you can redistribute it and/or modify it under the terms of the "
+            "%3 (<a href=\"%4\">%4</a>), as published by the Free Software Foundation. It comes with "
+            "ABSOLUTELY NO WARRANTY.</p>"
+            "<p><b>Credits</b><br>Written, drawn and tested by the Velmora developers.<br>"
+            "Fonts: Liberation Sans and Liberation Serif, Copyright (c) 2012 Red Hat, Inc., under the SIL "
+            "Open Font License, version 1.1.<br>"
+            "Built with Qt %5.</p>")
             .arg(version, QString::fromLatin1(Copyright_notice).toHtmlEscaped(), QString::fromLatin1(Licence_name),
                 QString::fromLatin1(Licence_address), QString::fromLatin1(qVersion())));
 

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -115,9 +116,12 @@ bool Is_reachable(const QWidget* w)
 QString Part_name_from_hint(const QString& hint)
 {
     QString name = hint.trimmed();
-    const QString prefix = QStringLiteral("Double click to ");
-    if (name.startsWith(prefix))
-        name = name.mid(prefix.size());
+    for (const QString& prefix :
+        { QStringLiteral("Double click to "), QCoreApplication::translate("Velmora", "Double click to ") })
+        if (name.startsWith(prefix)) {
+            name = name.mid(prefix.size());
+            break;
+        }
     if (name.endsWith(QLatin1Char('.')))
         name.chop(1);
     if (!name.isEmpty())

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
+#include "common/translate.h"
 
 #include "ui/accessibility.h"
 #include "ui/art_cache.h"
@@ -11,12 +12,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QStyle>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 
 // The artwork and fonts live in this static library; a program linking it
 // must register them explicitly.
@@ -27,9 +29,22 @@ static void Register_resources()
 
 namespace velmora::ui {
 
-Application::Application(Random_source& random, QSize windowed, const Monotonic_clock* clock) : windowed_(windowed)
+Application::Application(Random_source& random, QSize windowed, const Monotonic_clock* clock, const QLocale& locale)
+    : windowed_(windowed)
 {
     Register_resources();
+    // The texts in the student's language where the program has them, English
+    // otherwise; the logic's texts go through the same translation.
+    if (translator_.load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&translator_);
+    Set_art_language(translator_.isEmpty() ? QString() : translator_.language());
+    // Qt's own texts (the Yes and No of a question), where the system has them.
+    if (qt_translator_.load(
+            locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_translator_);
+    Set_translation([](const char* context, const char* english) {
+        return QCoreApplication::translate(context, english).toStdString();
+    });
     Load_fonts();
     // Room for every picture of the screens rendered at 4K.
     QPixmapCache::setCacheLimit(256 * 1024);
@@ -67,7 +82,7 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     };
     session_ = std::make_unique<Session>(*panel_, *workbench_->scope(), random, clock ? *clock : clock_);
     // Whatever character the system separates decimals with, in UTF-8.
-    const QString separator = QLocale::system().decimalPoint();
+    const QString separator = locale.decimalPoint();
     session_->set_decimal_separator(separator.isEmpty() ? std::string(".") : separator.toStdString());
 
     workbench_->connect_to(*session_);
@@ -93,6 +108,10 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
 Application::~Application()
 {
     Stop_preparing_art();
+    Set_translation({});
+    Set_art_language({});
+    QCoreApplication::removeTranslator(&qt_translator_);
+    QCoreApplication::removeTranslator(&translator_);
 }
 
 void Application::start()

@@ -8,6 +8,9 @@
 #include "ui/window_placement.h"
 #include "ui/workbench_screen.h"
 
+#include <QLocale>
+#include <QTranslator>
+
 #include <memory>
 
 namespace velmora::ui {
@@ -21,7 +24,10 @@ public:
     // `windowed`: show the screens as plain windows of the given size instead
     // of maximized (screen tests, screenshots).
     // The clock of time on task; the system's monotonic clock when none is given.
-    Application(Random_source& random, QSize windowed = {}, const Monotonic_clock* clock = nullptr);
+    // `locale`: the language of the texts and the decimal separator of the
+    // numbers; the system's unless a test asks for another.
+    Application(Random_source& random, QSize windowed = {}, const Monotonic_clock* clock = nullptr,
+        const QLocale& locale = QLocale::system());
     ~Application();
 
     void start();
@@ -43,6 +49,8 @@ private:
     void release_workbench();
     void prepare_hidden_screens();
     QSize windowed_;
+    QTranslator translator_;
+    QTranslator qt_translator_;
     std::unique_ptr<Workbench_screen> workbench_;
     std::unique_ptr<Certificate_screen> certificate_;
     std::unique_ptr<Splash_screen> splash_;

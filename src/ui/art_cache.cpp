@@ -58,6 +58,54 @@ quint64 Checksum(const QImage& image)
     return sum ^ (sum_of_sums << 1) ^ (sum_of_sums >> 63);
 }
 
+QString& Art_language()
+{
+    static QString language;
+    return language;
+}
+
+// The words the student reads in the artwork; labels of parts and brands
+// stay as they are printed on real boards and instruments.
+const char* const Artwork_words[] = {
+    QT_TRANSLATE_NOOP("Artwork", "Voltmeter Troubleshooting"),
+    QT_TRANSLATE_NOOP("Artwork", "Oscilloscope Troubleshooting"),
+    QT_TRANSLATE_NOOP("Artwork", "Voltmeter : No defect measurement"),
+    QT_TRANSLATE_NOOP("Artwork", "Oscilloscope:No defect measurement"),
+    QT_TRANSLATE_NOOP("Artwork", "Power Supply Troubleshooting"),
+    QT_TRANSLATE_NOOP("Artwork", "© 2026 Velmora. Training software for electronics students."),
+    QT_TRANSLATE_NOOP("Artwork", "CERTIFICATE"),
+    QT_TRANSLATE_NOOP("Artwork", "Exit Program"),
+    QT_TRANSLATE_NOOP("Artwork", "Information"),
+    QT_TRANSLATE_NOOP("Artwork", "Instructions"),
+    QT_TRANSLATE_NOOP("Artwork", "CANCEL"),
+    QT_TRANSLATE_NOOP("Artwork", "OFF"),
+    QT_TRANSLATE_NOOP("Artwork", "ON"),
+    QT_TRANSLATE_NOOP("Artwork", "SPARE PARTS"),
+    QT_TRANSLATE_NOOP("Artwork", "INSIDE A SUPPLY"),
+    QT_TRANSLATE_NOOP("Artwork", "RECTIFIED"),
+    QT_TRANSLATE_NOOP("Artwork", "FILTERED"),
+    QT_TRANSLATE_NOOP("Artwork", "REGULATED"),
+    QT_TRANSLATE_NOOP("Artwork", "PRIMARY"),
+    QT_TRANSLATE_NOOP("Artwork", "SECONDARY"),
+    QT_TRANSLATE_NOOP("Artwork", "SECONDARY (CT)"),
+    QT_TRANSLATE_NOOP("Artwork", "DC Power Supply Troubleshooting Trainer"),
+    QT_TRANSLATE_NOOP("Artwork", "Ten faulty supplies per exercise – find the bad part."),
+};
+
+// The artwork with each whole text element that is one of the words above in
+// the present language.
+QByteArray Translated_artwork(QByteArray svg)
+{
+    if (Art_language().isEmpty())
+        return svg;
+    for (const char* english : Artwork_words) {
+        const QString translated = QCoreApplication::translate("Artwork", english);
+        if (translated != QString::fromUtf8(english))
+            svg.replace(">" + QByteArray(english) + "</", ">" + translated.toHtmlEscaped().toUtf8() + "</");
+    }
+    return svg;
+}
+
 // The artwork's source and the name its bitmaps have in the cache folder:
 // a digest of the SVG text, so changed artwork never finds an old bitmap.
 struct Art_source {
@@ -68,15 +116,16 @@ struct Art_source {
 const Art_source& Source_of(const QString& art)
 {
     static QHash<QString, Art_source> sources;
-    auto it = sources.find(art);
+    const QString key = art + QLatin1Char('@') + Art_language();
+    auto it = sources.find(key);
     if (it == sources.end()) {
         Art_source source;
         QFile file(QStringLiteral(":/art/%1.svg").arg(art));
         if (file.open(QIODevice::ReadOnly)) {
-            source.svg = file.readAll();
+            source.svg = Translated_artwork(file.readAll());
             source.digest = QString::fromLatin1(QCryptographicHash::hash(source.svg, QCryptographicHash::Md5).toHex());
         }
-        it = sources.insert(art, source);
+        it = sources.insert(key, source);
     }
     return it.value();
 }
@@ -165,7 +214,7 @@ QImage Load_or_render(
 
 QString Memory_key(const QString& art, QSize pixels)
 {
-    return QStringLiteral("velmora-art:%1:%2x%3").arg(art).arg(pixels.width()).arg(pixels.height());
+    return QStringLiteral("velmora-art:%1@%2:%3x%4").arg(art, Art_language()).arg(pixels.width()).arg(pixels.height());
 }
 
 // What the user-interface thread keeps: the keys it put into the pixmap
@@ -196,6 +245,11 @@ QString Art_cache_folder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/art");
 }
 
+void Set_art_language(const QString& language)
+{
+    Art_language() = language;
+}
+
 QPixmap Art_bitmap(const QString& art, QSize pixels)
 {
     Gui_state& state = State();
@@ -213,9 +267,9 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
     const auto parsed = [&]() -> QSvgRenderer* {
         // Parsed once per artwork on this thread: many lead segments share a picture.
         static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-        auto it = renderers.find(art);
+        auto it = renderers.find(source.digest);
         if (it == renderers.end())
-            it = renderers.insert(art, std::make_shared<QSvgRenderer>(source.svg));
+            it = renderers.insert(source.digest, std::make_shared<QSvgRenderer>(source.svg));
         return it.value()->isValid() ? it.value().get() : nullptr;
     };
     QImage image = Load_or_render(parsed, Art_cache_folder(), source.digest, pixels);

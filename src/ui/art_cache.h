@@ -18,6 +18,11 @@ namespace velmora::ui {
 // it. The cache folder is only a help: when it is missing, unwritable or
 // holds damaged entries, bitmaps are rendered as if it were empty.
 
+// The language of the words drawn in the artwork (a translation's language
+// code, empty for English); set while no artwork is being rendered. The
+// artwork's words are looked up in the "Artwork" translations.
+void Set_art_language(const QString& language);
+
 // The bitmap of `art` (a name under :/art) rendered to fill exactly `pixels`;
 // a null pixmap when the artwork does not exist.
 QPixmap Art_bitmap(const QString& art, QSize pixels);

@@ -4,6 +4,7 @@
 #include "ui/design_stage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -60,7 +61,7 @@ QByteArray Certificate_pdf(QWidget& client)
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Velmora certificate"));
+        pdf.setTitle(QCoreApplication::translate("Velmora", "Velmora certificate"));
         pdf.setCreator(QStringLiteral("Velmora"));
         pdf.setResolution(1200);
         const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
@@ -102,8 +103,9 @@ Saved_file Save_new_pdf(const QString& folder, const QString& stem, const QByteA
 {
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         return { {},
-            QFileInfo::exists(folder) ? QStringLiteral("it is not a folder")
-                                      : QStringLiteral("it does not exist and cannot be made") };
+            QFileInfo::exists(folder)
+                ? QCoreApplication::translate("Velmora", "it is not a folder")
+                : QCoreApplication::translate("Velmora", "it does not exist and cannot be made") };
     const QDir dir(folder);
     QTemporaryFile part(dir.filePath(QStringLiteral(".%1.XXXXXX.part").arg(stem)));
     if (!part.open())
@@ -130,32 +132,36 @@ Saved_file Save_new_pdf(const QString& folder, const QString& stem, const QByteA
         if (!QFileInfo::exists(name))
             return { {}, why };
     }
-    return { {}, QStringLiteral("every name for the file is taken") };
+    return { {}, QCoreApplication::translate("Velmora", "every name for the file is taken") };
 }
 
 Print_result Save_certificate(QWidget& client, const QString& folder, const QDateTime& now, const QString& reason)
 {
-    const QString retry = QStringLiteral("\n\nTry again, or leave without printing.");
+    const QString retry = QCoreApplication::translate("Velmora", "\n\nTry again, or leave without printing.");
     if (folder.isEmpty())
         return { Print_outcome::Failed, {},
             reason
-                + QStringLiteral(
+                + QCoreApplication::translate("Velmora",
                     " The certificate could not be saved either: there is no documents folder to save it in "
                     "(no home folder is set).")
                 + retry };
     const QByteArray pdf = Certificate_pdf(client);
     const Saved_file saved = pdf.isEmpty()
-        ? Saved_file { {}, QStringLiteral("the page could not be drawn") }
-        : Save_new_pdf(
-            folder, QStringLiteral("Velmora certificate ") + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")), pdf);
+        ? Saved_file { {}, QCoreApplication::translate("Velmora", "the page could not be drawn") }
+        : Save_new_pdf(folder,
+            QCoreApplication::translate("Velmora", "Velmora certificate ")
+                + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")),
+            pdf);
     if (!saved.file.isEmpty())
         return { Print_outcome::Saved_as_file, saved.file,
-            reason + QStringLiteral(" Your certificate was saved as a PDF file:\n\n")
+            reason + QCoreApplication::translate("Velmora", " Your certificate was saved as a PDF file:\n\n")
                 + QDir::toNativeSeparators(saved.file) };
     return { Print_outcome::Failed, {},
-        reason + QStringLiteral(" The certificate could not be saved either, because the folder\n\n")
-            + QDir::toNativeSeparators(folder) + QStringLiteral("\n\ncannot be written: ") + saved.error
-            + QStringLiteral(".") + retry };
+        reason
+            + QCoreApplication::translate(
+                "Velmora", " The certificate could not be saved either, because the folder\n\n")
+            + QDir::toNativeSeparators(folder) + QCoreApplication::translate("Velmora", "\n\ncannot be written: ")
+            + saved.error + QStringLiteral(".") + retry };
 }
 
 Print_result Print_certificate(QWidget& client, const QDateTime& now)
@@ -163,14 +169,14 @@ Print_result Print_certificate(QWidget& client, const QDateTime& now)
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (!info.isNull()) {
         QPrinter printer(info, QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Velmora certificate"));
+        printer.setDocName(QCoreApplication::translate("Velmora", "Velmora certificate"));
         printer.setFullPage(false);
         if (Render_certificate(printer, client) && printer.printerState() != QPrinter::Error)
             return { Print_outcome::Printed, {}, {} };
     }
     return Save_certificate(client, Documents_folder(), now,
-        info.isNull() ? QStringLiteral("No printer is available.")
-                      : QStringLiteral("The printer did not take the job."));
+        info.isNull() ? QCoreApplication::translate("Velmora", "No printer is available.")
+                      : QCoreApplication::translate("Velmora", "The printer did not take the job."));
 }
 
 } // namespace velmora::ui

@@ -6,11 +6,12 @@
 #include "ui/certificate_printing.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QStyle>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QShowEvent>
+#include <QStyle>
 
 #include <cmath>
 
@@ -56,7 +57,7 @@ QString Clean_name(const QString& typed)
 Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::white)
 {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(QStringLiteral("Certificate Printing"));
+    setWindowTitle(QCoreApplication::translate("Velmora", "Certificate Printing"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
@@ -66,8 +67,8 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     Make_picture(root, QStringLiteral("Image3"), {317, 284, 61, 114}, QStringLiteral("certificate_rosette"));
 
     const QFont label_font = Ui_font(11, true);
-    Make_label(root, QStringLiteral("Label_fixed_heading"), {32, 212, 280, 14}, QStringLiteral("Velmora Troubleshooting Exercise:"),
-               label_font, Qt::black);
+    Make_label(root, QStringLiteral("Label_fixed_heading"), { 32, 212, 280, 14 },
+        QCoreApplication::translate("Velmora", "Velmora Troubleshooting Exercise:"), label_font, Qt::black);
     const struct {
         Control control;
         QPoint place;
@@ -83,7 +84,7 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     name->setFont(Ui_font(13, true));
     name->setMaxLength(static_cast<int>(Name_length_limit));
     name->setProperty("typing_limit", static_cast<int>(Name_length_limit));
-    name->setAccessibleName(QStringLiteral("Your name"));
+    name->setAccessibleName(QCoreApplication::translate("Velmora", "Your name"));
     Set_colours(name, Qt::black, Qt::white);
     connect(name, &QLineEdit::textEdited, name, [name](const QString& typed) {
         const QString clean = Clean_name(typed);
@@ -94,15 +95,16 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
         }
     });
 
-    Make_label(root, Name(Control::Memo_Please_type_your_name), {32, 184, 353, 21},
-               QStringLiteral("Please type your name in the area above. Then click OK."), Ui_font(11, true), Qt::black);
+    Make_label(root, Name(Control::Memo_Please_type_your_name), { 32, 184, 353, 21 },
+        QCoreApplication::translate("Velmora", "Please type your name in the area above. Then click OK."),
+        Ui_font(11, true), Qt::black);
     auto* ok = new Glyph_button(root, Name(Control::OK_to_print_certificate), QStringLiteral("glyph_ok"), false,
-                                QStringLiteral("OK"));
+        QCoreApplication::translate("Velmora", "OK"));
     ok->setGeometry(318, 206, 53, 29);
     ok->setFont(Ui_font(11));
-    ok->setAccessibleName(QStringLiteral("OK"));
-    Make_button(root, Name(Control::Quit_without_printing), {158, 352, 105, 24}, QStringLiteral("Quit without printing"),
-                Ui_font(11));
+    ok->setAccessibleName(QCoreApplication::translate("Velmora", "OK"));
+    Make_button(root, Name(Control::Quit_without_printing), { 158, 352, 105, 24 },
+        QCoreApplication::translate("Velmora", "Quit without printing"), Ui_font(11));
     resize(408, 408);
     embed_design();
 }
@@ -149,9 +151,10 @@ void Certificate_screen::print(Session& session)
     Set_colours(name, Qt::black, Qt::white);
     session.certificate_printed(result.outcome);
     if (!result.message.isEmpty()) {
-        auto* box = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
-                                    QStringLiteral("Certificate Printing"), result.message, QMessageBox::Ok,
-                                    result.outcome == Print_outcome::Failed ? static_cast<QWidget*>(this) : parentWidget());
+        auto* box
+            = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
+                QCoreApplication::translate("Velmora", "Certificate Printing"), result.message, QMessageBox::Ok,
+                result.outcome == Print_outcome::Failed ? static_cast<QWidget*>(this) : parentWidget());
         box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
                                                                    : QStringLiteral("Certificate_saved_message"));
         box->setFont(Scaled_font(Ui_font(11), scale()));

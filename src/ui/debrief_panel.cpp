@@ -5,6 +5,7 @@
 #include "ui/builders.h"
 #include "ui/design_stage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -57,20 +58,21 @@ Debrief_panel::Debrief_panel(QWidget* board, QRect place)
     , board_(board)
 {
     setObjectName(QStringLiteral("Debrief_panel"));
-    setAccessibleName(QStringLiteral("What was wrong with this power supply"));
+    setAccessibleName(QCoreApplication::translate("Velmora", "What was wrong with this power supply"));
     setGeometry(place);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
     Set_colours(this, Qt::black, Silver);
 
     title_ = Make_label(this, QStringLiteral("Debrief_fault"), { 8, 4, 340, 19 }, {}, Ui_font(14, true), Navy);
-    close_ = Make_button(
-        this, QStringLiteral("Debrief_close_button"), { 356, 4, 58, 20 }, QStringLiteral("Close"), Ui_font(11));
+    close_ = Make_button(this, QStringLiteral("Debrief_close_button"), { 356, 4, 58, 20 },
+        QCoreApplication::translate("Velmora", "Close"), Ui_font(11));
     connect(close_, &QPushButton::clicked, this, &Debrief_panel::close_debrief);
 
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("Debrief_text"));
-    text_->setAccessibleName(QStringLiteral("What the fault does and the readings that give it away"));
+    text_->setAccessibleName(
+        QCoreApplication::translate("Velmora", "What the fault does and the readings that give it away"));
     text_->setGeometry(6, 26, 410, 106);
     text_->setFont(Ui_font(10));
     text_->document()->setDocumentMargin(3);
@@ -78,11 +80,13 @@ Debrief_panel::Debrief_panel(QWidget* board, QRect place)
 
     table_ = new QTableWidget(0, 4, this);
     table_->setObjectName(QStringLiteral("Debrief_probe_table"));
-    table_->setAccessibleName(QStringLiteral("Test points you probed, in order, beside a working supply"));
+    table_->setAccessibleName(
+        QCoreApplication::translate("Velmora", "Test points you probed, in order, beside a working supply"));
     table_->setGeometry(6, 135, 410, 68);
     table_->setFont(Ui_font(10));
-    table_->setHorizontalHeaderLabels({ QStringLiteral("Test point"), QStringLiteral("Setting"),
-        QStringLiteral("You saw"), QStringLiteral("Working supply") });
+    table_->setHorizontalHeaderLabels({ QCoreApplication::translate("Velmora", "Test point"),
+        QCoreApplication::translate("Velmora", "Setting"), QCoreApplication::translate("Velmora", "You saw"),
+        QCoreApplication::translate("Velmora", "Working supply") });
     table_->horizontalHeader()->setFont(Ui_font(10, true));
     table_->horizontalHeader()->setFixedHeight(16);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -159,7 +163,8 @@ void Debrief_panel::fill_table(const Debrief& debrief)
     if (debrief.probes.empty()) {
         table_->setRowCount(1);
         table_->setSpan(0, 0, 1, 4);
-        table_->setItem(0, 0, new QTableWidgetItem(QStringLiteral("You probed no test point on this supply.")));
+        table_->setItem(0, 0,
+            new QTableWidgetItem(QCoreApplication::translate("Velmora", "You probed no test point on this supply.")));
         return;
     }
     table_->setRowCount(static_cast<int>(debrief.probes.size()));

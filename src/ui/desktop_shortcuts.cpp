@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/desktop_shortcuts.h"
+#include "common/translate.h"
 
 #include "ui/design_stage.h"
 #include "ui/help_dialog.h"
@@ -43,7 +44,8 @@ void Desktop_shortcuts::open_help(Screen over)
 
 void Desktop_shortcuts::quit_from(Screen s)
 {
-    if (s == Screen::Workbench && panel_.confirm("Confirm", "Are you sure?") != Answer::Yes)
+    if (s == Screen::Workbench
+        && panel_.confirm(Translate("Velmora", "Confirm"), Translate("Velmora", "Are you sure?")) != Answer::Yes)
         return;
     panel_.close_program();
 }

@@ -4,6 +4,7 @@
 #include "ui/about_dialog.h"
 #include "ui/help_texts.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,9 +25,10 @@ QPlainTextEdit* Text_page(const QString& name, const QString& text)
 
 QString Keys_text()
 {
-    return QStringLiteral("F1\tThis help, from every screen.\n"
-                          "F11\tFull screen, or a normal window that keeps its size and place.\n"
-                          "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n");
+    return QCoreApplication::translate("Velmora",
+        "F1\tThis help, from every screen.\n"
+        "F11\tFull screen, or a normal window that keeps its size and place.\n"
+        "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n");
 }
 
 } // namespace
@@ -35,18 +37,19 @@ Help_dialog::Help_dialog(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Help_dialog"));
-    setWindowTitle(QStringLiteral("Velmora Help"));
+    setWindowTitle(QCoreApplication::translate("Velmora", "Velmora Help"));
 
     auto* pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("Help_pages"));
     pages->addTab(Text_page(QStringLiteral("Help_general_information"), General_information_text()),
-        QStringLiteral("General Program Information"));
+        QCoreApplication::translate("Velmora", "General Program Information"));
     pages->addTab(Text_page(QStringLiteral("Help_operating_instructions"), Operating_instructions_text()),
-        QStringLiteral("Program Operating Instructions"));
-    pages->addTab(Text_page(QStringLiteral("Help_keys"), Keys_text()), QStringLiteral("Keys"));
+        QCoreApplication::translate("Velmora", "Program Operating Instructions"));
+    pages->addTab(Text_page(QStringLiteral("Help_keys"), Keys_text()), QCoreApplication::translate("Velmora", "Keys"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* about = buttons->addButton(QStringLiteral("&About Velmora"), QDialogButtonBox::ActionRole);
+    QPushButton* about
+        = buttons->addButton(QCoreApplication::translate("Velmora", "&About Velmora"), QDialogButtonBox::ActionRole);
     about->setObjectName(QStringLiteral("About_button"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(about, &QPushButton::clicked, this, [this] {

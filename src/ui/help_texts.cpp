@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/help_texts.h"
 
+#include <QCoreApplication>
 namespace velmora::ui {
 
 QString General_information_text()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("Velmora",
         "VELMORA\n"
         "DC Power Supply Troubleshooting Session\n"
         "\n"
@@ -42,7 +43,7 @@ QString General_information_text()
 
 QString Operating_instructions_text()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("Velmora",
         "PICK A PROBLEM\n"
         "Choose one of the twelve exercises on the menu. The workbench shows the circuit board, the "
         "instrument and a notebook. The black test lead is fixed to the board's ground at its lower right "

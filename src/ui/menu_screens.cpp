@@ -8,6 +8,7 @@
 #include "ui/help_texts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 
 namespace velmora::ui {
@@ -16,7 +17,7 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
 {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Velmora"));
-    setAccessibleName(QStringLiteral("Velmora, welcome"));
+    setAccessibleName(QCoreApplication::translate("Velmora", "Velmora, welcome"));
     QWidget* root = design_root();
     // The photograph fades out under the heading, which stays on top.
     Make_picture(root, QStringLiteral("Image1"), {-8, 66, 493, 278}, QStringLiteral("splash_bench"));
@@ -25,18 +26,20 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
     Make_picture(root, QStringLiteral("Image2"), {8, 428, 245, 17}, QStringLiteral("splash_small_print"));
     // Beyond the 640 x 480 design: seen on wide screens only.
     Make_picture(root, QStringLiteral("Splash_wide_panel"), {640, 0, 214, 480}, QStringLiteral("splash_wide_panel"));
-    auto* topics = Make_label(root, QStringLiteral("Memo1"), {492, 117, 145, 184},
-                              QStringLiteral("TOPICS:\n\n(1) Troubleshooting DC Power\nSupply Circuits using:\n"
-                                             "Voltmeters and Ohmmeters\n\n(2) Troubleshooting DC Power\n"
-                                             "Supply Circuits using:\nOscilloscopes and Ohmmeters\n\n"
-                                             "(3) Measurements on \nfunctional DC Power Supply \nCircuits "),
-                              Ui_font(11), Navy, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    auto* topics = Make_label(root, QStringLiteral("Memo1"), { 492, 117, 145, 184 },
+        QCoreApplication::translate("Velmora",
+            "TOPICS:\n\n(1) Troubleshooting DC Power\nSupply Circuits using:\n"
+            "Voltmeters and Ohmmeters\n\n(2) Troubleshooting DC Power\n"
+            "Supply Circuits using:\nOscilloscopes and Ohmmeters\n\n"
+            "(3) Measurements on \nfunctional DC Power Supply \nCircuits "),
+        Ui_font(11), Navy, Qt::white, Qt::AlignLeft | Qt::AlignTop);
     topics->setEnabled(false);
     // A disabled memo keeps its navy lettering.
     QPalette pal = topics->palette();
     pal.setColor(QPalette::Disabled, QPalette::WindowText, Navy);
     topics->setPalette(pal);
-    auto* agree = Make_button(root, QStringLiteral("Agree_Button"), {481, 397, 102, 26}, QStringLiteral("CONTINUE"), Ui_font(11));
+    auto* agree = Make_button(root, QStringLiteral("Agree_Button"), { 481, 397, 102, 26 },
+        QCoreApplication::translate("Velmora", "CONTINUE"), Ui_font(11));
     Set_colours(agree, Navy);
     agree->setDefault(true);
     set_first_focus(agree);
@@ -54,7 +57,7 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
 {
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(QStringLiteral("Velmora"));
-    setAccessibleName(QStringLiteral("Velmora, exercise menu"));
+    setAccessibleName(QCoreApplication::translate("Velmora", "Velmora, exercise menu"));
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
 
@@ -91,18 +94,22 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
 
     const QPoint places[] = {{40, 78},   {40, 106},  {40, 134},  {308, 78},  {308, 106}, {308, 134},
                              {40, 194},  {40, 222},  {40, 250},  {308, 194}, {308, 222}, {308, 250}};
-    const char* captions[] = {"Half-wave DC power supply", "Full-wave DC power supply", "Bridge type DC power supply"};
+    const char* captions[] = { QT_TRANSLATE_NOOP("Velmora", "Half-wave DC power supply"),
+        QT_TRANSLATE_NOOP("Velmora", "Full-wave DC power supply"),
+        QT_TRANSLATE_NOOP("Velmora", "Bridge type DC power supply") };
     int i = 0;
     for (const auto& b : Exercise_buttons()) {
         auto* button = Make_button(root, QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())),
-                                   QRect(places[i], QSize(201, 25)), QString::fromLatin1(captions[i % 3]), Ui_font(11));
+            QRect(places[i], QSize(201, 25)), QCoreApplication::translate("Velmora", captions[i % 3]), Ui_font(11));
         // The four groups of buttons share their captions; the name says
         // which instrument and which kind of exercise.
-        button->setAccessibleName(QString::fromLatin1(captions[i % 3]) + QStringLiteral(", ")
-            + QLatin1String(b.practice ? "measurement practice" : "troubleshooting")
-            + QLatin1String(b.voltmeter ? " with the voltmeter" : " with the oscilloscope"));
-        button->setAccessibleDescription(
-            QString::fromLatin1(b.heading.data(), static_cast<qsizetype>(b.heading.size())));
+        const QString kind = b.practice
+            ? (b.voltmeter ? QCoreApplication::translate("Velmora", "%1, measurement practice with the voltmeter")
+                           : QCoreApplication::translate("Velmora", "%1, measurement practice with the oscilloscope"))
+            : (b.voltmeter ? QCoreApplication::translate("Velmora", "%1, troubleshooting with the voltmeter")
+                           : QCoreApplication::translate("Velmora", "%1, troubleshooting with the oscilloscope"));
+        button->setAccessibleName(kind.arg(QCoreApplication::translate("Velmora", captions[i % 3])));
+        button->setAccessibleDescription(QCoreApplication::translate("Velmora", b.heading.data()));
         if (i == 0)
             set_first_focus(button);
         ++i;
@@ -113,14 +120,15 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
         QPoint place;
         const char* art;
         const char* words;
-    } glyphs[] = {{"Quit_Return_to_Windows", {559, 65}, "glyph_exit", "Exit Program"},
-                  {"BitBtn1", {559, 123}, "glyph_information", "Information"},
-                  {"BitBtn3", {559, 179}, "glyph_instructions", "Instructions"}};
+    } glyphs[]
+        = { { "Quit_Return_to_Windows", { 559, 65 }, "glyph_exit", QT_TRANSLATE_NOOP("Velmora", "Exit Program") },
+              { "BitBtn1", { 559, 123 }, "glyph_information", QT_TRANSLATE_NOOP("Velmora", "Information") },
+              { "BitBtn3", { 559, 179 }, "glyph_instructions", QT_TRANSLATE_NOOP("Velmora", "Instructions") } };
     for (const auto& g : glyphs) {
         auto* b = new Glyph_button(root, QString::fromLatin1(g.name), QString::fromLatin1(g.art), false);
         b->setGeometry(QRect(g.place, QSize(72, 45)));
-        b->setAccessibleName(QString::fromLatin1(g.words));
-        b->setToolTip(QString::fromLatin1(g.words));
+        b->setAccessibleName(QCoreApplication::translate("Velmora", g.words));
+        b->setToolTip(QCoreApplication::translate("Velmora", g.words));
     }
 
     auto* bottom = Make_panel(root, QStringLiteral("Menu_picture_panel"), {-1, 282, 620, 310}, Silver);
@@ -139,12 +147,14 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     (new Bevel(panel, QStringLiteral("Bevel9"), true))->setGeometry(157, 18, 21, 13);
     (new Bevel(panel, QStringLiteral("Bevel10"), true))->setGeometry(402, 18, 21, 13);
     (new Bevel(panel, QStringLiteral("Bevel11"), false))->setGeometry(60, 303, 471, 36);
-    Make_label(panel, QStringLiteral("Memo_heading_label"), {189, 17, 203, 19}, QStringLiteral("Program Operating Instructions"),
-               Ui_font(13, true), Qt::black, QColor(), Qt::AlignCenter);
-    auto* close = new Glyph_button(panel, QStringLiteral("BitBtn2"), QStringLiteral("glyph_close"), false, QStringLiteral("&Close"));
+    Make_label(panel, QStringLiteral("Memo_heading_label"), { 189, 17, 203, 19 },
+        QCoreApplication::translate("Velmora", "Program Operating Instructions"), Ui_font(13, true), Qt::black,
+        QColor(), Qt::AlignCenter);
+    auto* close = new Glyph_button(panel, QStringLiteral("BitBtn2"), QStringLiteral("glyph_close"), false,
+        QCoreApplication::translate("Velmora", "&Close"));
     close->setGeometry(247, 309, 97, 25);
     close->setFont(Ui_font(13, true));
-    close->setAccessibleName(QStringLiteral("Close"));
+    close->setAccessibleName(QCoreApplication::translate("Velmora", "Close"));
     panel->hide();
 
     const auto make_memo = [&](const QString& name, const QString& text, QColor background) {
@@ -159,8 +169,9 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
         // Tab leaves the memo for the panel's Close button.
         memo->setTabChangesFocus(true);
         Set_colours(memo, Qt::black, background);
-        memo->setAccessibleName(name == QStringLiteral("Memo1") ? QStringLiteral("General Program Information")
-                                                               : QStringLiteral("Program Operating Instructions"));
+        memo->setAccessibleName(name == QStringLiteral("Memo1")
+                ? QCoreApplication::translate("Velmora", "General Program Information")
+                : QCoreApplication::translate("Velmora", "Program Operating Instructions"));
         memo->hide();
     };
     make_memo(QStringLiteral("Memo1"), General_information_text(), Aqua);

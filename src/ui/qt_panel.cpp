@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -47,11 +48,15 @@ void Update_reachable(Design_stage* screen, const QWidget* changed)
 QString Qt_panel::display_reading(Control c, const QString& shown) const
 {
     if (c == Control::ohmmeter_display)
-        return shown == QStringLiteral("OFF") ? QStringLiteral("Ohmmeter off") : shown + QStringLiteral(" ohms");
+        return shown == QCoreApplication::translate("Velmora", "OFF")
+            ? QCoreApplication::translate("Velmora", "Ohmmeter off")
+            : shown + QCoreApplication::translate("Velmora", " ohms");
     const auto* coupling = qobject_cast<const Radio_group*>(widget(Control::Scope_AC_DC_Selection));
     const bool ac = coupling && coupling->selected() == 1;
     return shown.isEmpty() ? QStringLiteral("Voltmeter")
-                           : shown + (ac ? QStringLiteral(" volts AC") : QStringLiteral(" volts DC"));
+                           : shown
+            + (ac ? QCoreApplication::translate("Velmora", " volts AC")
+                  : QCoreApplication::translate("Velmora", " volts DC"));
 }
 
 Qt_panel::Qt_panel(std::array<Design_stage*, 4> screens, QTimer* drift_timer)

@@ -4,6 +4,7 @@
 #include "ui/design_stage.h"
 #include "ui/widgets.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace velmora::ui {
@@ -15,7 +16,7 @@ Scope_plot::Scope_plot(QWidget* parent, const QString& object_name)
     , grid_(To_qcolor(Colour::Black))
 {
     setObjectName(object_name);
-    setAccessibleName(QStringLiteral("Oscilloscope screen"));
+    setAccessibleName(QCoreApplication::translate("Velmora", "Oscilloscope screen"));
 }
 
 void Scope_plot::set_trace_colour(Colour c)

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTabWidget>
@@ -35,16 +36,22 @@ struct Part_hotspot {
 
 // Parts that can go on the ohmmeter, and the hotspots that only mark places.
 const Part_hotspot part_hotspots[] = {
-    {Control::primary_side_of_transformer, {113, 55, 34, 114}, "Double click to ohmmeter test primary. "},
-    {Control::secondary_side_of_transformer, {161, 56, 37, 115}, "Double click to ohmmeter test secondary."},
-    {Control::body_diode_1, {210, 83, 20, 27}, "Double click to ohmmeter test D1."},
-    {Control::body_of_diode_2, {232, 82, 18, 29}, "Double click to ohmmeter test D2."},
-    {Control::body_of_diode_3, {211, 137, 17, 27}, "Double click to ohmmeter test D3."},
-    {Control::body_of_diode_4, {233, 137, 15, 31}, "Double click to ohmmeter test D4."},
-    {Control::body_of_resistor, {336, 138, 18, 38}, "Double click to ohmmeter test R1."},
-    {Control::body_of_capacitor, {254, 66, 60, 108}, ""},
-    {Control::bottom_of_capacitor, {272, 173, 26, 35}, ""},
-    {Control::bottom_of_resistor, {335, 175, 22, 18}, ""},
+    { Control::primary_side_of_transformer, { 113, 55, 34, 114 },
+        QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test primary. ") },
+    { Control::secondary_side_of_transformer, { 161, 56, 37, 115 },
+        QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test secondary.") },
+    { Control::body_diode_1, { 210, 83, 20, 27 }, QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test D1.") },
+    { Control::body_of_diode_2, { 232, 82, 18, 29 },
+        QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test D2.") },
+    { Control::body_of_diode_3, { 211, 137, 17, 27 },
+        QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test D3.") },
+    { Control::body_of_diode_4, { 233, 137, 15, 31 },
+        QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test D4.") },
+    { Control::body_of_resistor, { 336, 138, 18, 38 },
+        QT_TRANSLATE_NOOP("Velmora", "Double click to ohmmeter test R1.") },
+    { Control::body_of_capacitor, { 254, 66, 60, 108 }, "" },
+    { Control::bottom_of_capacitor, { 272, 173, 26, 35 }, "" },
+    { Control::bottom_of_resistor, { 335, 175, 22, 18 }, "" },
 };
 
 // Keeps a memo's lines whole where a cover lies over its lower part: while
@@ -95,35 +102,35 @@ private:
 
 // What each test point is, for a screen reader, by its number.
 const char* const test_point_places[24] = {
-    "AC line input L1",
-    "AC line input L2",
-    "main ground",
-    "left side of switch",
-    "right side of switch",
-    "left side of fuse",
-    "right side of fuse",
-    "transformer secondary S1",
-    "transformer secondary S2",
-    "top of diode D1",
-    "top of diode D2",
-    "top of diode D3",
-    "top of diode D4",
-    "bottom of diode D1",
-    "bottom of diode D2",
-    "bottom of diode D3",
-    "bottom of diode D4",
-    "top of capacitor C1",
-    "top of resistor R1",
-    "regulator U1 output",
-    "regulator U1 common",
-    "regulator U1 input",
-    "transformer primary P1",
-    "transformer primary P2",
+    QT_TRANSLATE_NOOP("Velmora", "AC line input L1"),
+    QT_TRANSLATE_NOOP("Velmora", "AC line input L2"),
+    QT_TRANSLATE_NOOP("Velmora", "main ground"),
+    QT_TRANSLATE_NOOP("Velmora", "left side of switch"),
+    QT_TRANSLATE_NOOP("Velmora", "right side of switch"),
+    QT_TRANSLATE_NOOP("Velmora", "left side of fuse"),
+    QT_TRANSLATE_NOOP("Velmora", "right side of fuse"),
+    QT_TRANSLATE_NOOP("Velmora", "transformer secondary S1"),
+    QT_TRANSLATE_NOOP("Velmora", "transformer secondary S2"),
+    QT_TRANSLATE_NOOP("Velmora", "top of diode D1"),
+    QT_TRANSLATE_NOOP("Velmora", "top of diode D2"),
+    QT_TRANSLATE_NOOP("Velmora", "top of diode D3"),
+    QT_TRANSLATE_NOOP("Velmora", "top of diode D4"),
+    QT_TRANSLATE_NOOP("Velmora", "bottom of diode D1"),
+    QT_TRANSLATE_NOOP("Velmora", "bottom of diode D2"),
+    QT_TRANSLATE_NOOP("Velmora", "bottom of diode D3"),
+    QT_TRANSLATE_NOOP("Velmora", "bottom of diode D4"),
+    QT_TRANSLATE_NOOP("Velmora", "top of capacitor C1"),
+    QT_TRANSLATE_NOOP("Velmora", "top of resistor R1"),
+    QT_TRANSLATE_NOOP("Velmora", "regulator U1 output"),
+    QT_TRANSLATE_NOOP("Velmora", "regulator U1 common"),
+    QT_TRANSLATE_NOOP("Velmora", "regulator U1 input"),
+    QT_TRANSLATE_NOOP("Velmora", "transformer primary P1"),
+    QT_TRANSLATE_NOOP("Velmora", "transformer primary P2"),
 };
 
 QString Test_point_accessible_name(int number, const QString& place)
 {
-    return QStringLiteral("Test point %1, %2").arg(number).arg(place);
+    return QCoreApplication::translate("Velmora", "Test point %1, %2").arg(number).arg(place);
 }
 
 } // namespace
@@ -133,7 +140,7 @@ Workbench_screen::Workbench_screen()
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Velmora"));
-    setAccessibleName(QStringLiteral("Velmora, workbench"));
+    setAccessibleName(QCoreApplication::translate("Velmora", "Velmora, workbench"));
     QWidget* root = design_root();
     root->setFont(Ui_font(13, true));
 
@@ -166,32 +173,36 @@ Workbench_screen::Workbench_screen()
     scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
     scope_->setGeometry(418, 30, 201, 81);
 
-    auto* gain = new Radio_group(root, Name(Control::Scope_Vertical_Gain_Radiogroup), QStringLiteral("Vertical Gain"),
-                                 {{QStringLiteral(".2  V/Div"), {6, 14, 66, 13}},
-                                  {QStringLiteral("1   V/Div"), {6, 28, 66, 13}},
-                                  {QStringLiteral("5   V/Div"), {6, 42, 66, 13}},
-                                  {QStringLiteral("50 V/Div"), {6, 56, 66, 13}}});
+    auto* gain = new Radio_group(root, Name(Control::Scope_Vertical_Gain_Radiogroup),
+        QCoreApplication::translate("Velmora", "Vertical Gain"),
+        { { QCoreApplication::translate("Velmora", ".2  V/Div"), { 6, 14, 66, 13 } },
+            { QCoreApplication::translate("Velmora", "1   V/Div"), { 6, 28, 66, 13 } },
+            { QCoreApplication::translate("Velmora", "5   V/Div"), { 6, 42, 66, 13 } },
+            { QCoreApplication::translate("Velmora", "50 V/Div"), { 6, 56, 66, 13 } } });
     gain->setGeometry(472, 115, 76, 73);
     gain->setFont(Ui_font(9));
     Set_colours(gain, Qt::black, Case_panel);
-    gain->setAccessibleName(QStringLiteral("Vertical Gain"));
+    gain->setAccessibleName(QCoreApplication::translate("Velmora", "Vertical Gain"));
 
     auto* coupling = new Radio_group(root, Name(Control::Scope_AC_DC_Selection), {},
-                                     {{QStringLiteral("DC"), {6, 5, 44, 16}}, {QStringLiteral("AC"), {6, 23, 44, 16}}});
+        { { QCoreApplication::translate("Velmora", "DC"), { 6, 5, 44, 16 } },
+            { QCoreApplication::translate("Velmora", "AC"), { 6, 23, 44, 16 } } });
     coupling->setGeometry(474, 192, 53, 44);
     coupling->setFont(Ui_font(11));
     Set_colours(coupling, Qt::black, Case_panel);
-    coupling->setAccessibleName(QStringLiteral("DC or AC"));
+    coupling->setAccessibleName(QCoreApplication::translate("Velmora", "DC or AC"));
 
-    auto* storage = Make_label(root, Name(Control::Oscilloscope_Storage_Mode_Message), {420, 118, 46, 53},
-                               QStringLiteral("Storage\n  Mode\n Active"), Ui_font(11), QColor(255, 255, 0),
-                               Gray, Qt::AlignLeft | Qt::AlignTop);
+    auto* storage = Make_label(root, Name(Control::Oscilloscope_Storage_Mode_Message), { 420, 118, 46, 53 },
+        QCoreApplication::translate("Velmora", "Storage\n  Mode\n Active"), Ui_font(11), QColor(255, 255, 0), Gray,
+        Qt::AlignLeft | Qt::AlignTop);
     storage->hide();
-    Make_label(root, Name(Control::Oscilloscope_Horz_memo), {416, 162, 55, 33}, QStringLiteral("Horizontal \n5 mS/Div."),
-               Ui_font(11), Qt::black, Case_panel, Qt::AlignLeft | Qt::AlignTop);
+    Make_label(root, Name(Control::Oscilloscope_Horz_memo), { 416, 162, 55, 33 },
+        QCoreApplication::translate("Velmora", "Horizontal \n5 mS/Div."), Ui_font(11), Qt::black, Case_panel,
+        Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), {204, 294, 77, 25}, QStringLiteral("OFF"),
-                                   Ui_font(13, true), QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
+    auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), { 204, 294, 77, 25 },
+        QCoreApplication::translate("Velmora", "OFF"), Ui_font(13, true), QColor(255, 0, 0), Aqua,
+        Qt::AlignRight | Qt::AlignVCenter);
     ohm_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ohm_display->setLineWidth(2);
 
@@ -277,14 +288,16 @@ void Workbench_screen::build_board(QWidget* root)
     }
 
     for (const auto& part : part_hotspots) {
-        const QString hint = QString::fromLatin1(part.hint);
+        const QString hint = *part.hint ? QCoreApplication::translate("Velmora", part.hint) : QString();
         Make_hotspot(
             root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
     }
     for (const Test_point& tp : Test_points())
-        Make_hotspot(root, Name(Test_point_hotspot(tp.number)), { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
-            QString::fromLatin1(tp.hint.data(), static_cast<qsizetype>(tp.hint.size())), Hotspot::Mouse::Click,
-            Test_point_accessible_name(tp.number, QLatin1String(test_point_places[tp.number - 1])));
+        Make_hotspot(root, Name(Test_point_hotspot(tp.number)),
+            { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
+            QCoreApplication::translate("Velmora", tp.hint.data()), Hotspot::Mouse::Click,
+            Test_point_accessible_name(
+                tp.number, QCoreApplication::translate("Velmora", test_point_places[tp.number - 1])));
 }
 
 void Workbench_screen::name_test_points_for(const std::string& supply_type)
@@ -295,7 +308,7 @@ void Workbench_screen::name_test_points_for(const std::string& supply_type)
         const bool diode_position = tp.number >= 10 && tp.number <= 17;
         const QString place = diode_position && supply_type != "bridge" && !board_name.empty()
             ? QString::fromStdString(board_name)
-            : QString::fromLatin1(test_point_places[tp.number - 1]);
+            : QCoreApplication::translate("Velmora", test_point_places[tp.number - 1]);
         findChild<QWidget*>(Name(Test_point_hotspot(tp.number)))
             ->setAccessibleName(Test_point_accessible_name(tp.number, place));
     }
@@ -317,10 +330,10 @@ void Workbench_screen::build_instruments(QWidget* root)
 
     Make_picture(root, Name(Control::Voltmeter_logo), {490, 134, 122, 92}, QStringLiteral("Voltmeter_logo"));
     Make_picture(root, Name(Control::Oscilloscope_logo), {533, 185, 87, 46}, QStringLiteral("Oscilloscope_logo"));
-    Make_label(root, Name(Control::Voltmeter_Caption), {477, 114, 116, 16}, QStringLiteral("Digital Voltmeter"),
-               Ui_font(11), Qt::black, QColor(), Qt::AlignCenter);
-    Make_label(root, Name(Control::Scope_Position_label), {572, 114, 37, 13}, QStringLiteral("Position"), Ui_font(10),
-               Qt::black, QColor(), Qt::AlignCenter);
+    Make_label(root, Name(Control::Voltmeter_Caption), { 477, 114, 116, 16 },
+        QCoreApplication::translate("Velmora", "Digital Voltmeter"), Ui_font(11), Qt::black, QColor(), Qt::AlignCenter);
+    Make_label(root, Name(Control::Scope_Position_label), { 572, 114, 37, 13 },
+        QCoreApplication::translate("Velmora", "Position"), Ui_font(10), Qt::black, QColor(), Qt::AlignCenter);
 
     const struct {
         Control control;
@@ -328,15 +341,15 @@ void Workbench_screen::build_instruments(QWidget* root)
         const char* art;
         const char* name;
     } arrows[] = {
-        {Control::scope_up_arrow, {583, 127}, "arrow_up", "Move trace up"},
-        {Control::scope_down_arrow, {583, 159}, "arrow_down", "Move trace down"},
-        {Control::scope_left_arrow, {567, 143}, "arrow_left", "Move trace left"},
-        {Control::scope_right_arrow, {599, 143}, "arrow_right", "Move trace right"},
+        { Control::scope_up_arrow, { 583, 127 }, "arrow_up", QT_TRANSLATE_NOOP("Velmora", "Move trace up") },
+        { Control::scope_down_arrow, { 583, 159 }, "arrow_down", QT_TRANSLATE_NOOP("Velmora", "Move trace down") },
+        { Control::scope_left_arrow, { 567, 143 }, "arrow_left", QT_TRANSLATE_NOOP("Velmora", "Move trace left") },
+        { Control::scope_right_arrow, { 599, 143 }, "arrow_right", QT_TRANSLATE_NOOP("Velmora", "Move trace right") },
     };
     for (const auto& a : arrows) {
         auto* b = new Glyph_button(root, Name(a.control), QString::fromLatin1(a.art), true);
         b->setGeometry(QRect(a.place, QSize(17, 19)));
-        b->setAccessibleName(QString::fromLatin1(a.name));
+        b->setAccessibleName(QCoreApplication::translate("Velmora", a.name));
     }
 
     // The gray copy lies one pixel down and right, over the white one: engraved lettering. A dark gray
@@ -442,21 +455,25 @@ void Workbench_screen::build_ohmmeter(QWidget* root)
         const char* hint;
         const char* does;
     } buttons[] = {
-        { Control::ohmmeter_off_button, { 251, 389, 20, 16 }, "ohm_off", "Select if finished with ohmmeter.",
-            "Ohmmeter off, part back on the board" },
-        { Control::ohmmeter_on_button, { 270, 389, 21, 16 }, "ohm_on", "Two points for each use.",
-            "Ohmmeter on, costs two points" },
+        { Control::ohmmeter_off_button, { 251, 389, 20, 16 }, "ohm_off",
+            QT_TRANSLATE_NOOP("Velmora", "Select if finished with ohmmeter."),
+            QT_TRANSLATE_NOOP("Velmora", "Ohmmeter off, part back on the board") },
+        { Control::ohmmeter_on_button, { 270, 389, 21, 16 }, "ohm_on",
+            QT_TRANSLATE_NOOP("Velmora", "Two points for each use."),
+            QT_TRANSLATE_NOOP("Velmora", "Ohmmeter on, costs two points") },
         { Control::ohmmeter_change_sign_button, { 251, 404, 40, 16 }, "ohm_sign",
-            "Click on +/- to switch test lead polarity", "Swap the ohmmeter's test leads" },
-        { Control::ohmmeter_cancel_button, { 251, 419, 40, 16 }, "ohm_cancel", "Leave ohmmeter without using.",
-            "Cancel, leave the ohmmeter without using it" },
+            QT_TRANSLATE_NOOP("Velmora", "Click on +/- to switch test lead polarity"),
+            QT_TRANSLATE_NOOP("Velmora", "Swap the ohmmeter's test leads") },
+        { Control::ohmmeter_cancel_button, { 251, 419, 40, 16 }, "ohm_cancel",
+            QT_TRANSLATE_NOOP("Velmora", "Leave ohmmeter without using."),
+            QT_TRANSLATE_NOOP("Velmora", "Cancel, leave the ohmmeter without using it") },
     };
     for (const auto& b : buttons) {
         auto* button = new Glyph_button(root, Name(b.control), QString::fromLatin1(b.art), true);
         button->setGeometry(b.place);
-        button->setToolTip(QString::fromLatin1(b.hint));
-        button->setAccessibleName(QString::fromLatin1(b.does));
-        button->setAccessibleDescription(QString::fromLatin1(b.hint));
+        button->setToolTip(QCoreApplication::translate("Velmora", b.hint));
+        button->setAccessibleName(QCoreApplication::translate("Velmora", b.does));
+        button->setAccessibleDescription(QCoreApplication::translate("Velmora", b.hint));
     }
 }
 
@@ -479,7 +496,7 @@ void Workbench_screen::build_notebook(QWidget* root)
         return page;
     };
 
-    QWidget* schematic = make_page(QStringLiteral("Schematic Diagram"));
+    QWidget* schematic = make_page(QCoreApplication::translate("Velmora", "Schematic Diagram"));
     Make_picture(schematic, Name(Control::half_wave_schematic), {53, 43, 273, 101}, QStringLiteral("half_wave_schematic"))->hide();
     Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {57, 40, 270, 106},
                  QStringLiteral("Full_wave_schematic_Diagram"))
@@ -487,16 +504,16 @@ void Workbench_screen::build_notebook(QWidget* root)
     Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {67, 36, 268, 92}, QStringLiteral("Bridge_type_schematic_2"))
         ->hide();
 
-    QWidget* about = make_page(QStringLiteral("About"));
+    QWidget* about = make_page(QCoreApplication::translate("Velmora", "About"));
     Make_picture(about, QStringLiteral("Image1"), {8, 4, 410, 137}, QStringLiteral("about_picture"));
 
-    QWidget* specs = make_page(QStringLiteral("Part Specifications"));
+    QWidget* specs = make_page(QCoreApplication::translate("Velmora", "Part Specifications"));
     const Control spec_labels[] = {Control::Component_spec_1, Control::Component_spec_2, Control::Component_spec_3,
                                    Control::Component_spec_4, Control::Component_spec_5};
     for (int i = 0; i < 5; ++i)
         Make_label(specs, Name(spec_labels[i]), {96, 48 + 16 * i, i == 0 ? 316 : 348, 16}, {}, Ui_font(13, true), Qt::black);
 
-    QWidget* score = make_page(QStringLiteral("User Score"));
+    QWidget* score = make_page(QCoreApplication::translate("Velmora", "User Score"));
     const struct {
         Control control;
         QRect place;
@@ -510,57 +527,67 @@ void Workbench_screen::build_notebook(QWidget* root)
     for (const auto& l : lines)
         Make_label(score, Name(l.control), l.place, {}, Ui_font(13), QColor(0, 0, 255), QColor(),
                    Qt::AlignLeft | Qt::AlignTop);
-    Make_label(score, QStringLiteral("Memo1"), {32, 72, 357, 78},
-               QStringLiteral("SCORING                                           \n"
-                              "Ten power supplies have to be repaired each game.  13 points are\n"
-                              "available for  servicing each power supply. Moving the voltmeter or\n"
-                              "oscilloscope lead to another point cost 1 point. Testing with the ohmmeter\n"
-                              "cost 2 points. Selecting the wrong part cost 5 points. Your total score\n"
-                              "is the sum of all unused points."),
-               Ui_font(11), Qt::black, Silver, Qt::AlignLeft | Qt::AlignTop);
+    Make_label(score, QStringLiteral("Memo1"), { 32, 72, 357, 78 },
+        QCoreApplication::translate("Velmora",
+            "SCORING                                           \n"
+            "Ten power supplies have to be repaired each game.  13 points are\n"
+            "available for  servicing each power supply. Moving the voltmeter or\n"
+            "oscilloscope lead to another point cost 1 point. Testing with the ohmmeter\n"
+            "cost 2 points. Selecting the wrong part cost 5 points. Your total score\n"
+            "is the sum of all unused points."),
+        Ui_font(11), Qt::black, Silver, Qt::AlignLeft | Qt::AlignTop);
     auto* practice = Make_panel(score, Name(Control::Grade_Information_Cover_Panel), {0, -8, 409, 180}, Silver);
-    Make_label(practice, Name(Control::No_scoring_memo_for_practice), {48, 31, 304, 53},
-               QStringLiteral("This is a simulation of a functional circuit for  use in  \n"
-                              "practicing measurement. There is no scoring.  Only\n"
-                              "troubleshooting exercises are scored."),
-               Ui_font(11, true), Qt::black, QColor(), Qt::AlignLeft | Qt::AlignTop);
+    Make_label(practice, Name(Control::No_scoring_memo_for_practice), { 48, 31, 304, 53 },
+        QCoreApplication::translate("Velmora",
+            "This is a simulation of a functional circuit for  use in  \n"
+            "practicing measurement. There is no scoring.  Only\n"
+            "troubleshooting exercises are scored."),
+        Ui_font(11, true), Qt::black, QColor(), Qt::AlignLeft | Qt::AlignTop);
     practice->hide();
 }
 
 void Workbench_screen::build_answer(QWidget* root)
 {
     auto* score_cover = Make_panel(root, Name(Control::Score_page_text_cover_panel), {25, 381, 379, 78}, Silver);
-    Make_button(score_cover, Name(Control::Score_Next_Item_Button), {127, 40, 116, 24}, QStringLiteral("Next Power Supply"),
-                Ui_font(11));
-    Make_button(score_cover, QStringLiteral("Explain_button"), {250, 40, 64, 24}, QStringLiteral("Explain"), Ui_font(11))
-        ->setToolTip(QStringLiteral("What was wrong, and which readings would have shown it"));
+    Make_button(score_cover, Name(Control::Score_Next_Item_Button), { 127, 40, 116, 24 },
+        QCoreApplication::translate("Velmora", "Next Power Supply"), Ui_font(11));
+    Make_button(score_cover, QStringLiteral("Explain_button"), { 250, 40, 64, 24 },
+        QCoreApplication::translate("Velmora", "Explain"), Ui_font(11))
+        ->setToolTip(QCoreApplication::translate("Velmora", "What was wrong, and which readings would have shown it"));
     score_cover->hide();
     // The cover over the score page leaves the memo's lines whole.
     auto* memo = root->findChild<QWidget*>(Name(Control::TabbedNotebook1))->findChild<QLabel*>(QStringLiteral("Memo1"));
     score_cover->installEventFilter(new Whole_lines_above(memo, score_cover));
 
     std::vector<Radio_group::Item> items;
-    const char* names[] = {"Switch", "Fuse", "Transformer primary", "Transformer secondary", "Capacitor C1", "Resistor R1",
-                           "Regulator U1", "Diode D1", "Diode D2", "Diode D3", "Diode D4"};
+    const char* names[] = { QT_TRANSLATE_NOOP("Velmora", "Switch"), QT_TRANSLATE_NOOP("Velmora", "Fuse"),
+        QT_TRANSLATE_NOOP("Velmora", "Transformer primary"), QT_TRANSLATE_NOOP("Velmora", "Transformer secondary"),
+        QT_TRANSLATE_NOOP("Velmora", "Capacitor C1"), QT_TRANSLATE_NOOP("Velmora", "Resistor R1"),
+        QT_TRANSLATE_NOOP("Velmora", "Regulator U1"), QT_TRANSLATE_NOOP("Velmora", "Diode D1"),
+        QT_TRANSLATE_NOOP("Velmora", "Diode D2"), QT_TRANSLATE_NOOP("Velmora", "Diode D3"),
+        QT_TRANSLATE_NOOP("Velmora", "Diode D4") };
     for (int k = 1; k <= 11; ++k)
-        items.push_back({QString::fromLatin1(names[k - 1]), {8, 14 * k, 147, 14}});
-    auto* list = new Radio_group(root, Name(Control::RadioGroup1), QStringLiteral("SELECT PART TO REPLACE"), items);
+        items.push_back({ QCoreApplication::translate("Velmora", names[k - 1]), { 8, 14 * k, 147, 14 } });
+    auto* list = new Radio_group(
+        root, Name(Control::RadioGroup1), QCoreApplication::translate("Velmora", "SELECT PART TO REPLACE"), items);
     list->setGeometry(454, 264, 159, 173);
     list->setFont(Ui_font(11));
     Set_colours(list, Qt::black, Silver);
-    list->setToolTip(QStringLiteral("Selection graded when \"Grade selection\" is clicked."));
+    list->setToolTip(QCoreApplication::translate("Velmora", "Selection graded when \"Grade selection\" is clicked."));
     list->setAccessibleDescription(list->toolTip());
-    list->setAccessibleName(QStringLiteral("SELECT PART TO REPLACE"));
+    list->setAccessibleName(QCoreApplication::translate("Velmora", "SELECT PART TO REPLACE"));
 
     auto* arrow = Make_picture(root, Name(Control::Right_Answer_arrow_pointer_picture), {425, 264, 31, 31},
                                QStringLiteral("answer_arrow"));
-    arrow->setToolTip(QStringLiteral("Points to the correct part to replace."));
-    arrow->setAccessibleName(QStringLiteral("Points to the correct part to replace."));
+    arrow->setToolTip(QCoreApplication::translate("Velmora", "Points to the correct part to replace."));
+    arrow->setAccessibleName(QCoreApplication::translate("Velmora", "Points to the correct part to replace."));
     arrow->setAccessibleDescription(arrow->toolTip());
     arrow->hide();
 
-    Make_button(root, Name(Control::Replace_part_button), {439, 443, 94, 24}, QStringLiteral("Grade selection"), Ui_font(11));
-    Make_button(root, Name(Control::Quit_button_one), {536, 443, 94, 24}, QStringLiteral("Quit exercise"), Ui_font(11));
+    Make_button(root, Name(Control::Replace_part_button), { 439, 443, 94, 24 },
+        QCoreApplication::translate("Velmora", "Grade selection"), Ui_font(11));
+    Make_button(root, Name(Control::Quit_button_one), { 536, 443, 94, 24 },
+        QCoreApplication::translate("Velmora", "Quit exercise"), Ui_font(11));
 }
 
 void Workbench_screen::closeEvent(QCloseEvent* e)

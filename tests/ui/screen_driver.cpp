@@ -12,9 +12,10 @@
 
 namespace velmora::testing {
 
-Screen_driver::Screen_driver(QSize window, std::uint32_t seed) : random_(seed)
+Screen_driver::Screen_driver(QSize window, std::uint32_t seed, const QLocale& locale)
+    : random_(seed)
 {
-    app_ = std::make_unique<ui::Application>(random_, window, &clock_);
+    app_ = std::make_unique<ui::Application>(random_, window, &clock_, locale);
     // Tests tick the timers themselves; wall-clock ticks would make them flaky.
     for (QTimer* timer : {app_->workbench().drift_timer(), app_->workbench().on_task_timer(), app_->menu().animation_timer()})
         timer->setInterval(24 * 60 * 60 * 1000);

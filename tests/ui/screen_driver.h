@@ -5,6 +5,7 @@
 #include "support/scripted_clock.h"
 #include "ui/application.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 
@@ -16,7 +17,9 @@ namespace velmora::testing {
 // control is drawn in its window, whatever the window's scale.
 class Screen_driver {
 public:
-    explicit Screen_driver(QSize window = QSize(640, 480), std::uint32_t seed = 12345);
+    // `locale`: the program's language and decimal separator, the system's by default.
+    explicit Screen_driver(
+        QSize window = QSize(640, 480), std::uint32_t seed = 12345, const QLocale& locale = QLocale::system());
 
     ui::Application& app() { return *app_; }
     Session& session() { return app_->session(); }

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "certificate_support.h"
+#include "screen_driver.h"
+
+#include "exercise/board_controls.h"
+#include "ui/art_cache.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+using velmora::testing::Screen_driver;
+
+namespace {
+
+const QLocale German(QLocale::German, QLocale::Germany);
+
+QString Text_of(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        return memo->toPlainText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        return edit->text();
+    return {};
+}
+
+QString Text_of(Screen_driver& d, Control c)
+{
+    return Text_of(d.find(c));
+}
+
+QString Text_of(Screen_driver& d, ui::Design_stage& screen, const char* name)
+{
+    QWidget* w = d.find(screen, QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w ? Text_of(w) : QString();
+}
+
+} // namespace
+
+TEST(German_screens, splash_and_menu_speak_german)
+{
+    Screen_driver d(QSize(640, 480), 12345, German);
+    EXPECT_EQ(Text_of(d, d.app().splash(), "Agree_Button"), QStringLiteral("WEITER"));
+    EXPECT_TRUE(Text_of(d, d.app().splash(), "Memo1").startsWith(QStringLiteral("THEMEN:")));
+
+    d.continue_from_splash();
+    ASSERT_TRUE(d.app().menu().isVisible());
+    EXPECT_EQ(Text_of(d, d.app().menu(), "Halfwave_Trouble_with_Voltmeter"), QStringLiteral("Einweg-Netzteil"));
+    EXPECT_EQ(Text_of(d, d.app().menu(), "Bridge_Practice_with_Scope"), QStringLiteral("Brücken-Netzteil"));
+    EXPECT_EQ(d.find(d.app().menu(), QStringLiteral("BitBtn1"))->toolTip(), QStringLiteral("Information"));
+    EXPECT_EQ(d.find(d.app().menu(), QStringLiteral("Quit_Return_to_Windows"))->toolTip(),
+        QStringLiteral("Programm beenden"));
+    EXPECT_TRUE(Text_of(d, d.app().menu(), "Memo2").startsWith(QStringLiteral("AUFGABE WÄHLEN")));
+}
+
+TEST(German_screens, workbench_speaks_german_and_reads_with_a_decimal_comma)
+{
+    Screen_driver d(QSize(640, 480), 12345, German);
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Voltmeter");
+    EXPECT_EQ(Text_of(d, Control::Heading_main_label), QStringLiteral("Fehlersuche: Brücken-Netzteil"));
+    EXPECT_EQ(Text_of(d, Control::User_Score_top_line), QStringLiteral("Netzteil 1 von 10 --"));
+    EXPECT_EQ(Text_of(d, Control::User_Score_line_four),
+        QStringLiteral("Prüfen Sie die Schaltung und wählen Sie das zu ersetzende Bauteil."));
+    EXPECT_EQ(Text_of(d, Control::Replace_part_button), QStringLiteral("Auswahl bewerten"));
+    EXPECT_EQ(Text_of(d, Control::Quit_button_one), QStringLiteral("Übung beenden"));
+    EXPECT_EQ(Text_of(d, Control::Component_spec_1), QStringLiteral("Trafo primär = 120 V AC"));
+    EXPECT_EQ(
+        d.find(Test_point_hotspot(18))->toolTip(), QStringLiteral("Klicken, um die Messspitze hierhin zu setzen."));
+    EXPECT_EQ(d.find(Control::body_of_resistor)->toolTip(), QStringLiteral("Doppelklick zum Ohmmeter-Test von R1."));
+
+    auto* notebook = d.find_as<QTabWidget>(Control::TabbedNotebook1);
+    QStringList tabs;
+    for (int i = 0; i < notebook->count(); ++i)
+        tabs << notebook->tabText(i);
+    EXPECT_EQ(tabs,
+        QStringList({ QStringLiteral("Schaltplan"), QStringLiteral("Info"), QStringLiteral("Bauteildaten"),
+            QStringLiteral("Punktestand") }));
+    // The logic turns the notebook by the page's caption, in the student's language too.
+    EXPECT_EQ(notebook->tabText(notebook->currentIndex()), QStringLiteral("Bauteildaten"));
+
+    // The top of the filter capacitor carries well over one volt: its reading has decimals.
+    d.click(Test_point_hotspot(18));
+    const QString reading = Text_of(d, Control::Voltmeter_Display);
+    EXPECT_TRUE(reading.contains(QLatin1Char(','))) << reading.toStdString();
+    EXPECT_FALSE(reading.contains(QLatin1Char('.'))) << reading.toStdString();
+
+    // A wrong answer is told in German, and the notebook still turns to the score page.
+    d.click_radio_item(Control::RadioGroup1, 0);
+    d.click(Control::Replace_part_button);
+    EXPECT_EQ(notebook->tabText(notebook->currentIndex()), QStringLiteral("Punktestand"));
+    EXPECT_EQ(Text_of(d, Control::User_Score_line_four),
+        QStringLiteral("Leider ist Ihre Auswahl falsch. Versuchen Sie es noch einmal."));
+}
+
+TEST(German_screens, certificate_speaks_german)
+{
+    Screen_driver d(QSize(640, 480), 12345, German);
+    velmora::testing::Open_certificate(d, "Halfwave_Trouble_with_Scope", 97, 3725);
+    EXPECT_EQ(Text_of(d, Control::Label_Instrument_and_PS_Type), QStringLiteral("Einweg-Netzteil mit Oszilloskop"));
+    EXPECT_EQ(Text_of(d, Control::Label_Score_for_exercise),
+        QStringLiteral("Ergebnis der Übung: 97 von höchstens 130 Punkten."));
+    EXPECT_EQ(Text_of(d, Control::Label_time_on_task),
+        QStringLiteral("Bearbeitungszeit: 1 Stunden, 2 Minuten und 5 Sekunden."));
+    EXPECT_EQ(Text_of(d, Control::Quit_without_printing), QStringLiteral("Nicht drucken"));
+    EXPECT_EQ(Text_of(d, Control::Memo_Please_type_your_name),
+        QStringLiteral("Bitte tragen Sie oben Ihren Namen ein. Klicken Sie dann auf OK."));
+    EXPECT_EQ(d.app().certificate().windowTitle(), QStringLiteral("Urkunde drucken"));
+}
+
+TEST(German_screens, english_returns_when_the_german_program_has_ended)
+{
+    {
+        Screen_driver german(QSize(640, 480), 12345, German);
+    }
+    Screen_driver d(QSize(640, 480), 12345, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Text_of(d, d.app().splash(), "Agree_Button"), QStringLiteral("CONTINUE"));
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Voltmeter");
+    EXPECT_EQ(Text_of(d, Control::User_Score_top_line), QStringLiteral("Power supply 1 of 10 --"));
+}
+
+TEST(German_screens, words_in_the_artwork_follow_the_language)
+{
+    const QSize size(394, 34);
+    QImage german;
+    {
+        Screen_driver d(QSize(640, 480), 12345, German);
+        german = ui::Art_bitmap(QStringLiteral("title_voltmeter_troubleshooting"), size).toImage();
+    }
+    Screen_driver d(QSize(640, 480), 12345, QLocale(QLocale::English, QLocale::UnitedStates));
+    const QImage english = ui::Art_bitmap(QStringLiteral("title_voltmeter_troubleshooting"), size).toImage();
+    ASSERT_FALSE(german.isNull());
+    ASSERT_FALSE(english.isNull());
+    EXPECT_NE(german, english);
+}

@@ -1,0 +1,978 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Artwork</name>
+    <message>
+        <source>Voltmeter Troubleshooting</source>
+        <translation>Fehlersuche: Voltmeter</translation>
+    </message>
+    <message>
+        <source>Oscilloscope Troubleshooting</source>
+        <translation>Fehlersuche: Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Voltmeter : No defect measurement</source>
+        <translation>Voltmeter: Messübung ohne Fehler</translation>
+    </message>
+    <message>
+        <source>Oscilloscope:No defect measurement</source>
+        <translation>Oszilloskop: Messübung ohne Fehler</translation>
+    </message>
+    <message>
+        <source>Power Supply Troubleshooting</source>
+        <translation>Fehlersuche an Netzteilen</translation>
+    </message>
+    <message>
+        <source>© 2026 Velmora. Training software for electronics students.</source>
+        <translation>© 2026 Velmora. Lernsoftware für die Elektronikausbildung.</translation>
+    </message>
+    <message>
+        <source>CERTIFICATE</source>
+        <translation>URKUNDE</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ABBRUCH</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>SPARE PARTS</source>
+        <translation>ERSATZTEILE</translation>
+    </message>
+    <message>
+        <source>INSIDE A SUPPLY</source>
+        <translation>IM NETZTEIL</translation>
+    </message>
+    <message>
+        <source>RECTIFIED</source>
+        <translation>GLEICHGERICHTET</translation>
+    </message>
+    <message>
+        <source>FILTERED</source>
+        <translation>GESIEBT</translation>
+    </message>
+    <message>
+        <source>REGULATED</source>
+        <translation>GEREGELT</translation>
+    </message>
+    <message>
+        <source>PRIMARY</source>
+        <translation>PRIMÄR</translation>
+    </message>
+    <message>
+        <source>SECONDARY</source>
+        <translation>SEKUNDÄR</translation>
+    </message>
+    <message>
+        <source>SECONDARY (CT)</source>
+        <translation>SEKUNDÄR (MA)</translation>
+    </message>
+    <message>
+        <source>DC Power Supply Troubleshooting Trainer</source>
+        <translation>Trainer für die Fehlersuche an Gleichspannungsnetzteilen</translation>
+    </message>
+    <message>
+        <source>Ten faulty supplies per exercise – find the bad part.</source>
+        <translation>Zehn defekte Netzteile je Übung – finden Sie das defekte Bauteil.</translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Double click to </source>
+        <translation>Doppelklick zum </translation>
+    </message>
+    <message>
+        <source>About Velmora</source>
+        <translation>Über Velmora</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Velmora %1&lt;/h2&gt;&lt;p&gt;A training simulator for troubleshooting linear DC power supplies with a voltmeter, an oscilloscope and an ohmmeter.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Velmora is free software: you can redistribute it and/or modify it under the terms of the %3 (&lt;a href="%4"&gt;%4&lt;/a&gt;), as published by the Free Software Foundation. It comes with ABSOLUTELY NO WARRANTY.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Credits&lt;/b&gt;&lt;br&gt;Written, drawn and tested by the Velmora developers.&lt;br&gt;Fonts: Liberation Sans and Liberation Serif, Copyright (c) 2012 Red Hat, Inc., under the SIL Open Font License, version 1.1.&lt;br&gt;Built with Qt %5.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Velmora %1&lt;/h2&gt;&lt;p&gt;Ein Trainingssimulator für die Fehlersuche an linearen Gleichspannungsnetzteilen mit Voltmeter, Oszilloskop und Ohmmeter.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Velmora ist freie Software: Sie können sie unter den Bedingungen der %3 (&lt;a href="%4"&gt;%4&lt;/a&gt;), wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern. Velmora wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Mitwirkende&lt;/b&gt;&lt;br&gt;Geschrieben, gezeichnet und getestet von den Velmora-Entwicklern.&lt;br&gt;Schriften: Liberation Sans und Liberation Serif, Copyright (c) 2012 Red Hat, Inc., unter der SIL Open Font License, Version 1.1.&lt;br&gt;Erstellt mit Qt %5.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Velmora certificate</source>
+        <translation>Velmora-Urkunde</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it does not exist and cannot be made</source>
+        <translation>er existiert nicht und kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>every name for the file is taken</source>
+        <translation>alle Dateinamen sind bereits vergeben</translation>
+    </message>
+    <message>
+        <source>
+
+Try again, or leave without printing.</source>
+        <translation>
+
+Versuchen Sie es noch einmal, oder beenden Sie ohne Drucken.</translation>
+    </message>
+    <message>
+        <source> The certificate could not be saved either: there is no documents folder to save it in (no home folder is set).</source>
+        <translation> Die Urkunde konnte auch nicht gespeichert werden: Es gibt keinen Dokumente-Ordner, in dem sie gespeichert werden könnte (kein persönlicher Ordner festgelegt).</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn</source>
+        <translation>die Seite konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Velmora certificate </source>
+        <translation>Velmora-Urkunde </translation>
+    </message>
+    <message>
+        <source> Your certificate was saved as a PDF file:
+
+</source>
+        <translation> Ihre Urkunde wurde als PDF-Datei gespeichert:
+
+</translation>
+    </message>
+    <message>
+        <source> The certificate could not be saved either, because the folder
+
+</source>
+        <translation> Die Urkunde konnte auch nicht gespeichert werden, denn in den Ordner
+
+</translation>
+    </message>
+    <message>
+        <source>
+
+cannot be written: </source>
+        <translation>
+
+kann nicht geschrieben werden: </translation>
+    </message>
+    <message>
+        <source>No printer is available.</source>
+        <translation>Es ist kein Drucker verfügbar.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the job.</source>
+        <translation>Der Drucker hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Certificate Printing</source>
+        <translation>Urkunde drucken</translation>
+    </message>
+    <message>
+        <source>Velmora Troubleshooting Exercise:</source>
+        <translation>Velmora-Übung zur Fehlersuche:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Please type your name in the area above. Then click OK.</source>
+        <translation>Bitte tragen Sie oben Ihren Namen ein. Klicken Sie dann auf OK.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Quit without printing</source>
+        <translation>Nicht drucken</translation>
+    </message>
+    <message>
+        <source>What was wrong with this power supply</source>
+        <translation>Was an diesem Netzteil defekt war</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What the fault does and the readings that give it away</source>
+        <translation>Was der Fehler bewirkt und welche Messwerte ihn verraten</translation>
+    </message>
+    <message>
+        <source>Test points you probed, in order, beside a working supply</source>
+        <translation>Die von Ihnen gemessenen Messpunkte der Reihe nach, neben einem intakten Netzteil</translation>
+    </message>
+    <message>
+        <source>Test point</source>
+        <translation>Messpunkt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>You saw</source>
+        <translation>Ihr Messwert</translation>
+    </message>
+    <message>
+        <source>Working supply</source>
+        <translation>Intaktes Netzteil</translation>
+    </message>
+    <message>
+        <source>You probed no test point on this supply.</source>
+        <translation>Sie haben an diesem Netzteil keinen Messpunkt gemessen.</translation>
+    </message>
+    <message>
+        <source>F1	This help, from every screen.
+F11	Full screen, or a normal window that keeps its size and place.
+Ctrl+Q	Quit Velmora. During an exercise it asks first, as "Quit exercise" does.
+</source>
+        <translation>F1	Diese Hilfe, von jedem Bildschirm aus.
+F11	Vollbild, oder ein normales Fenster, das Größe und Position behält.
+Strg+Q	Velmora beenden. Während einer Übung wird zuerst nachgefragt, wie bei „Übung beenden“.
+</translation>
+    </message>
+    <message>
+        <source>Velmora Help</source>
+        <translation>Velmora-Hilfe</translation>
+    </message>
+    <message>
+        <source>General Program Information</source>
+        <translation>Allgemeine Programminformationen</translation>
+    </message>
+    <message>
+        <source>Program Operating Instructions</source>
+        <translation>Bedienungsanleitung</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmora</source>
+        <translation>Ü&amp;ber Velmora</translation>
+    </message>
+    <message>
+        <source>VELMORA
+DC Power Supply Troubleshooting Session
+
+Velmora lets you practise finding faults in the three classic linear DC power supplies: the half-wave rectifier, the full-wave rectifier with a centre-tapped transformer, and the bridge rectifier. Each supply has a line input, an ON/OFF switch, a fuse, a transformer, one to four rectifier diodes, a filter capacitor C1, a bleeder resistor R1 and a three-terminal regulator U1.
+
+There are twelve exercises. For each supply type you can troubleshoot with a digital voltmeter or with an oscilloscope, and you can practise measurements on a supply that works.
+
+Every problem is a new power supply. Its line voltage, transformer secondary, ripple, regulator voltage and part resistances are drawn afresh within real-world tolerances, so the readings you take are never quite the same twice. Learn what a reading means, not the number itself.
+
+The instruments behave like real ones. The voltmeter has a small accuracy error in every reading, its display drifts slightly while it is switched on, and a second reading of the same point will not repeat the first exactly. The ohmmeter has the same small errors. The oscilloscope draws the waveform at the point you probe.
+
+Each troubleshooting problem has exactly one defective component. It may be the switch, the fuse, either transformer winding, the filter capacitor, the regulator or one of the diodes.
+
+A diode's forward resistance depends on the ohmmeter that measures it: the current an ohmmeter drives through a diode sets where on its curve the diode sits. Compare a diode with its neighbours, and test it with both lead polarities, rather than looking for one particular value.
+
+STUDY ADVICE
+Start with measurement practice on a working supply until you know what every test point should show. Then troubleshoot: follow the signal from the line input towards the output, and find the first point where a reading is wrong. Think before every move: each move of the probe costs a point.</source>
+        <translation>VELMORA
+Fehlersuche an Gleichspannungsnetzteilen
+
+Mit Velmora üben Sie die Fehlersuche an den drei klassischen linearen Gleichspannungsnetzteilen: dem Einweggleichrichter, dem Zweiweggleichrichter mit Mittelanzapfung am Transformator und dem Brückengleichrichter. Jedes Netzteil hat einen Netzeingang, einen EIN/AUS-Schalter, eine Sicherung, einen Transformator, eine bis vier Gleichrichterdioden, einen Siebkondensator C1, einen Entladewiderstand R1 und einen Festspannungsregler U1.
+
+Es gibt zwölf Übungen. Für jede Netzteilart können Sie den Fehler mit einem Digitalvoltmeter oder mit einem Oszilloskop suchen, und Sie können Messungen an einem intakten Netzteil üben.
+
+Jede Aufgabe ist ein neues Netzteil. Netzspannung, Sekundärspannung, Brummspannung, Reglerspannung und Bauteilwiderstände werden jedes Mal neu innerhalb realer Toleranzen bestimmt; Ihre Messwerte sind also nie ganz dieselben. Lernen Sie, was ein Messwert bedeutet, nicht die Zahl selbst.
+
+Die Messgeräte verhalten sich wie echte. Das Voltmeter hat in jeder Messung einen kleinen Messfehler, seine Anzeige wandert im eingeschalteten Zustand ein wenig, und eine zweite Messung am selben Punkt wiederholt die erste nicht genau. Das Ohmmeter hat dieselben kleinen Fehler. Das Oszilloskop zeigt den Signalverlauf an dem Punkt, an dem Sie messen.
+
+Jede Aufgabe zur Fehlersuche hat genau ein defektes Bauteil. Das kann der Schalter sein, die Sicherung, eine der beiden Transformatorwicklungen, der Siebkondensator, der Regler oder eine der Dioden.
+
+Der Durchlasswiderstand einer Diode hängt vom Ohmmeter ab, mit dem Sie ihn messen: Der Strom, den das Ohmmeter durch die Diode treibt, bestimmt den Arbeitspunkt auf ihrer Kennlinie. Vergleichen Sie eine Diode mit ihren Nachbarn und messen Sie sie in beiden Polaritäten, statt nach einem bestimmten Wert zu suchen.
+
+TIPPS ZUM LERNEN
+Beginnen Sie mit Messübungen an einem intakten Netzteil, bis Sie wissen, was jeder Messpunkt zeigen sollte. Suchen Sie dann Fehler: Verfolgen Sie das Signal vom Netzeingang zum Ausgang und finden Sie den ersten Punkt, an dem ein Messwert nicht stimmt. Überlegen Sie vor jedem Schritt: Jedes Umsetzen der Messspitze kostet einen Punkt.</translation>
+    </message>
+    <message>
+        <source>PICK A PROBLEM
+Choose one of the twelve exercises on the menu. The workbench shows the circuit board, the instrument and a notebook. The black test lead is fixed to the board's ground at its lower right corner. The red lead starts on a ground point at the left of the board, so both instruments read about zero at the start. The notebook's Part Specifications page lists the parts of the supply in front of you; it is rewritten for every problem.
+
+MOVING TEST LEADS
+Click a test point (a lead or terminal of a part) to move the red probe there. The instrument reading changes at once. Use the DC and AC buttons to choose what the voltmeter measures, or how the oscilloscope is coupled. Points that are tied to ground cannot all be probed: the ground ends of C1 and R1 are not test points.
+
+USING THE OHMMETER
+Double-click the transformer's primary or secondary side, a diode or the resistor R1 to take the part out of the circuit and put it on the ohmmeter. The notebook gives way to the ohmmeter. The ohmmeter works only after you press its ON switch. The +/- button swaps the test leads. OFF or CANCEL puts the part back and brings the notebook back.
+
+USING THE WINDOW'S CALCULATOR
+You may keep the system calculator open beside Velmora to work out peak voltages (rms times 1.414), diode drops and ripple. Switch between the two windows with Alt+Tab.
+
+SELECT PART TO REPLACE
+When you have found the defective part, select it in the list SELECT PART TO REPLACE, then click "Grade selection". The notebook turns to the User Score page. You have three tries; after the third wrong try an arrow shows the correct part.
+
+GRADING
+An exercise has ten power supplies with 13 points each. Every move of the probe to another point costs 1 point, every ohmmeter measurement 2 points, and every wrong answer 5 points. A supply never scores below zero, so the most you can score is 130 points. Your time on task is measured.
+
+CERTIFICATE
+After the tenth supply you may print a certificate. Type your name; the certificate shows the supply type and instrument, your score, the time on task and the date and time of day. Printing returns you to the menu. When no printer is available, the certificate is saved as a PDF file in your Documents folder.</source>
+        <translation>AUFGABE WÄHLEN
+Wählen Sie im Menü eine der zwölf Übungen. Der Arbeitsplatz zeigt die Platine, das Messgerät und ein Notizbuch. Die schwarze Messleitung ist fest mit der Masse der Platine an ihrer rechten unteren Ecke verbunden. Die rote Messleitung beginnt an einem Massepunkt links auf der Platine; zu Beginn zeigen also beide Messgeräte etwa null. Die Seite „Bauteildaten“ im Notizbuch nennt die Bauteile des Netzteils vor Ihnen; sie wird für jede Aufgabe neu geschrieben.
+
+MESSLEITUNG UMSETZEN
+Klicken Sie auf einen Messpunkt (einen Anschluss eines Bauteils), um die rote Messspitze dorthin zu setzen. Die Anzeige des Messgeräts ändert sich sofort. Mit den Tasten DC und AC wählen Sie, was das Voltmeter misst oder wie das Oszilloskop gekoppelt ist. Nicht jeder Massepunkt ist ein Messpunkt: Die Masseenden von C1 und R1 sind keine Messpunkte.
+
+DAS OHMMETER
+Doppelklicken Sie auf die Primär- oder Sekundärseite des Transformators, auf eine Diode oder auf den Widerstand R1, um das Bauteil aus der Schaltung zu nehmen und an das Ohmmeter zu legen. Das Notizbuch macht dem Ohmmeter Platz. Das Ohmmeter misst erst, wenn Sie seinen EIN-Schalter drücken. Die Taste +/- vertauscht die Messleitungen. AUS oder ABBRECHEN setzt das Bauteil zurück und holt das Notizbuch wieder hervor.
+
+DER TASCHENRECHNER DES SYSTEMS
+Sie können den Taschenrechner des Systems neben Velmora geöffnet lassen, um Spitzenspannungen (Effektivwert mal 1,414), Diodenspannungen und Brummspannung auszurechnen. Mit Alt+Tab wechseln Sie zwischen den beiden Fenstern.
+
+ZU ERSETZENDES BAUTEIL
+Wenn Sie das defekte Bauteil gefunden haben, wählen Sie es in der Liste ZU ERSETZENDES BAUTEIL und klicken Sie auf „Auswahl bewerten“. Das Notizbuch schlägt die Seite „Punktestand“ auf. Sie haben drei Versuche; nach dem dritten falschen Versuch zeigt ein Pfeil das richtige Bauteil.
+
+BEWERTUNG
+Eine Übung umfasst zehn Netzteile mit je 13 Punkten. Jedes Umsetzen der Messspitze an einen anderen Punkt kostet 1 Punkt, jede Ohmmetermessung 2 Punkte und jede falsche Antwort 5 Punkte. Ein Netzteil bringt nie weniger als null Punkte; höchstens erreichen Sie also 130 Punkte. Ihre Bearbeitungszeit wird gemessen.
+
+URKUNDE
+Nach dem zehnten Netzteil können Sie eine Urkunde drucken. Geben Sie Ihren Namen ein; die Urkunde zeigt Netzteilart und Messgerät, Ihre Punktzahl, die Bearbeitungszeit sowie Datum und Uhrzeit. Nach dem Drucken kehren Sie zum Menü zurück. Ist kein Drucker verfügbar, wird die Urkunde als PDF-Datei in Ihrem Dokumente-Ordner gespeichert.</translation>
+    </message>
+    <message>
+        <source>Velmora, welcome</source>
+        <translation>Velmora, Willkommen</translation>
+    </message>
+    <message>
+        <source>TOPICS:
+
+(1) Troubleshooting DC Power
+Supply Circuits using:
+Voltmeters and Ohmmeters
+
+(2) Troubleshooting DC Power
+Supply Circuits using:
+Oscilloscopes and Ohmmeters
+
+(3) Measurements on 
+functional DC Power Supply 
+Circuits </source>
+        <translation>THEMEN:
+
+(1) Fehlersuche an Gleich-
+spannungsnetzteilen mit:
+Voltmeter und Ohmmeter
+
+(2) Fehlersuche an Gleich-
+spannungsnetzteilen mit:
+Oszilloskop und Ohmmeter
+
+(3) Messungen an intakten
+Gleichspannungs-
+netzteilen </translation>
+    </message>
+    <message>
+        <source>CONTINUE</source>
+        <translation>WEITER</translation>
+    </message>
+    <message>
+        <source>Velmora, exercise menu</source>
+        <translation>Velmora, Übungsauswahl</translation>
+    </message>
+    <message>
+        <source>Half-wave DC power supply</source>
+        <translation>Einweg-Netzteil</translation>
+    </message>
+    <message>
+        <source>Full-wave DC power supply</source>
+        <translation>Zweiweg-Netzteil</translation>
+    </message>
+    <message>
+        <source>Bridge type DC power supply</source>
+        <translation>Brücken-Netzteil</translation>
+    </message>
+    <message>
+        <source>%1, measurement practice with the voltmeter</source>
+        <translation>%1, Messübung mit dem Voltmeter</translation>
+    </message>
+    <message>
+        <source>%1, measurement practice with the oscilloscope</source>
+        <translation>%1, Messübung mit dem Oszilloskop</translation>
+    </message>
+    <message>
+        <source>%1, troubleshooting with the voltmeter</source>
+        <translation>%1, Fehlersuche mit dem Voltmeter</translation>
+    </message>
+    <message>
+        <source>%1, troubleshooting with the oscilloscope</source>
+        <translation>%1, Fehlersuche mit dem Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Exit Program</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Ohmmeter off</source>
+        <translation>Ohmmeter aus</translation>
+    </message>
+    <message>
+        <source> ohms</source>
+        <translation> Ohm</translation>
+    </message>
+    <message>
+        <source> volts AC</source>
+        <translation> Volt Wechselspannung</translation>
+    </message>
+    <message>
+        <source> volts DC</source>
+        <translation> Volt Gleichspannung</translation>
+    </message>
+    <message>
+        <source>Oscilloscope screen</source>
+        <translation>Oszilloskop-Bildschirm</translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test primary. </source>
+        <translation>Doppelklick zum Ohmmeter-Test der Primärwicklung. </translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test secondary.</source>
+        <translation>Doppelklick zum Ohmmeter-Test der Sekundärwicklung.</translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test D1.</source>
+        <translation>Doppelklick zum Ohmmeter-Test von D1.</translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test D2.</source>
+        <translation>Doppelklick zum Ohmmeter-Test von D2.</translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test D3.</source>
+        <translation>Doppelklick zum Ohmmeter-Test von D3.</translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test D4.</source>
+        <translation>Doppelklick zum Ohmmeter-Test von D4.</translation>
+    </message>
+    <message>
+        <source>Double click to ohmmeter test R1.</source>
+        <translation>Doppelklick zum Ohmmeter-Test von R1.</translation>
+    </message>
+    <message>
+        <source>AC line input L1</source>
+        <translation>Netzeingang L1</translation>
+    </message>
+    <message>
+        <source>AC line input L2</source>
+        <translation>Netzeingang L2</translation>
+    </message>
+    <message>
+        <source>main ground</source>
+        <translation>Hauptmasse</translation>
+    </message>
+    <message>
+        <source>left side of switch</source>
+        <translation>linke Seite des Schalters</translation>
+    </message>
+    <message>
+        <source>right side of switch</source>
+        <translation>rechte Seite des Schalters</translation>
+    </message>
+    <message>
+        <source>left side of fuse</source>
+        <translation>linke Seite der Sicherung</translation>
+    </message>
+    <message>
+        <source>right side of fuse</source>
+        <translation>rechte Seite der Sicherung</translation>
+    </message>
+    <message>
+        <source>transformer secondary S1</source>
+        <translation>Trafo-Sekundärseite S1</translation>
+    </message>
+    <message>
+        <source>transformer secondary S2</source>
+        <translation>Trafo-Sekundärseite S2</translation>
+    </message>
+    <message>
+        <source>top of diode D1</source>
+        <translation>oberes Ende der Diode D1</translation>
+    </message>
+    <message>
+        <source>top of diode D2</source>
+        <translation>oberes Ende der Diode D2</translation>
+    </message>
+    <message>
+        <source>top of diode D3</source>
+        <translation>oberes Ende der Diode D3</translation>
+    </message>
+    <message>
+        <source>top of diode D4</source>
+        <translation>oberes Ende der Diode D4</translation>
+    </message>
+    <message>
+        <source>bottom of diode D1</source>
+        <translation>unteres Ende der Diode D1</translation>
+    </message>
+    <message>
+        <source>bottom of diode D2</source>
+        <translation>unteres Ende der Diode D2</translation>
+    </message>
+    <message>
+        <source>bottom of diode D3</source>
+        <translation>unteres Ende der Diode D3</translation>
+    </message>
+    <message>
+        <source>bottom of diode D4</source>
+        <translation>unteres Ende der Diode D4</translation>
+    </message>
+    <message>
+        <source>top of capacitor C1</source>
+        <translation>oberes Ende des Kondensators C1</translation>
+    </message>
+    <message>
+        <source>top of resistor R1</source>
+        <translation>oberes Ende des Widerstands R1</translation>
+    </message>
+    <message>
+        <source>regulator U1 input</source>
+        <translation>Eingang des Reglers U1</translation>
+    </message>
+    <message>
+        <source>regulator U1 common</source>
+        <translation>Masseanschluss des Reglers U1</translation>
+    </message>
+    <message>
+        <source>regulator U1 output</source>
+        <translation>Ausgang des Reglers U1</translation>
+    </message>
+    <message>
+        <source>transformer primary P1</source>
+        <translation>Trafo-Primärseite P1</translation>
+    </message>
+    <message>
+        <source>transformer primary P2</source>
+        <translation>Trafo-Primärseite P2</translation>
+    </message>
+    <message>
+        <source>Velmora, workbench</source>
+        <translation>Velmora, Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Vertical Gain</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>.2  V/Div</source>
+        <translation>.2  V/Div</translation>
+    </message>
+    <message>
+        <source>1   V/Div</source>
+        <translation>1   V/Div</translation>
+    </message>
+    <message>
+        <source>5   V/Div</source>
+        <translation>5   V/Div</translation>
+    </message>
+    <message>
+        <source>50 V/Div</source>
+        <translation>50 V/Div</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>DC or AC</source>
+        <translation>DC oder AC</translation>
+    </message>
+    <message>
+        <source>Storage
+  Mode
+ Active</source>
+        <translation>Speicher-
+ modus
+ aktiv</translation>
+    </message>
+    <message>
+        <source>Horizontal 
+5 mS/Div.</source>
+        <translation>Horizontal 
+5 ms/Div.</translation>
+    </message>
+    <message>
+        <source>Test point %1, %2</source>
+        <translation>Messpunkt %1, %2</translation>
+    </message>
+    <message>
+        <source>Digital Voltmeter</source>
+        <translation>Digitalvoltmeter</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Move trace up</source>
+        <translation>Strahl nach oben</translation>
+    </message>
+    <message>
+        <source>Move trace down</source>
+        <translation>Strahl nach unten</translation>
+    </message>
+    <message>
+        <source>Move trace left</source>
+        <translation>Strahl nach links</translation>
+    </message>
+    <message>
+        <source>Move trace right</source>
+        <translation>Strahl nach rechts</translation>
+    </message>
+    <message>
+        <source>Select if finished with ohmmeter.</source>
+        <translation>Wählen, wenn Sie mit dem Ohmmeter fertig sind.</translation>
+    </message>
+    <message>
+        <source>Ohmmeter off, part back on the board</source>
+        <translation>Ohmmeter aus, Bauteil zurück auf die Platine</translation>
+    </message>
+    <message>
+        <source>Two points for each use.</source>
+        <translation>Zwei Punkte pro Messung.</translation>
+    </message>
+    <message>
+        <source>Ohmmeter on, costs two points</source>
+        <translation>Ohmmeter ein, kostet zwei Punkte</translation>
+    </message>
+    <message>
+        <source>Click on +/- to switch test lead polarity</source>
+        <translation>Auf +/- klicken, um die Polarität der Messleitungen zu tauschen</translation>
+    </message>
+    <message>
+        <source>Swap the ohmmeter's test leads</source>
+        <translation>Messleitungen des Ohmmeters tauschen</translation>
+    </message>
+    <message>
+        <source>Leave ohmmeter without using.</source>
+        <translation>Ohmmeter ohne Messung verlassen.</translation>
+    </message>
+    <message>
+        <source>Cancel, leave the ohmmeter without using it</source>
+        <translation>Abbrechen, Ohmmeter ohne Messung verlassen</translation>
+    </message>
+    <message>
+        <source>Schematic Diagram</source>
+        <translation>Schaltplan</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Part Specifications</source>
+        <translation>Bauteildaten</translation>
+    </message>
+    <message>
+        <source>User Score</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>SCORING                                           
+Ten power supplies have to be repaired each game.  13 points are
+available for  servicing each power supply. Moving the voltmeter or
+oscilloscope lead to another point cost 1 point. Testing with the ohmmeter
+cost 2 points. Selecting the wrong part cost 5 points. Your total score
+is the sum of all unused points.</source>
+        <translation>BEWERTUNG
+In jeder Übung sind zehn Netzteile zu reparieren. Für jedes Netzteil
+gibt es 13 Punkte. Das Umsetzen der Voltmeter- oder Oszilloskop-
+leitung an einen anderen Punkt kostet 1 Punkt, eine Ohmmeter-
+messung 2 Punkte, die Wahl eines falschen Bauteils 5 Punkte.
+Ihre Gesamtpunktzahl ist die Summe aller übrigen Punkte.</translation>
+    </message>
+    <message>
+        <source>This is a simulation of a functional circuit for  use in  
+practicing measurement. There is no scoring.  Only
+troubleshooting exercises are scored.</source>
+        <translation>Dies ist die Simulation einer intakten Schaltung
+zum Üben von Messungen. Es gibt keine Bewertung.
+Nur Übungen zur Fehlersuche werden bewertet.</translation>
+    </message>
+    <message>
+        <source>Next Power Supply</source>
+        <translation>Nächstes Netzteil</translation>
+    </message>
+    <message>
+        <source>Explain</source>
+        <translation>Erklären</translation>
+    </message>
+    <message>
+        <source>What was wrong, and which readings would have shown it</source>
+        <translation>Was defekt war und welche Messwerte es gezeigt hätten</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Schalter</translation>
+    </message>
+    <message>
+        <source>Fuse</source>
+        <translation>Sicherung</translation>
+    </message>
+    <message>
+        <source>Transformer primary</source>
+        <translation>Trafo primär</translation>
+    </message>
+    <message>
+        <source>Transformer secondary</source>
+        <translation>Trafo sekundär</translation>
+    </message>
+    <message>
+        <source>Capacitor C1</source>
+        <translation>Kondensator C1</translation>
+    </message>
+    <message>
+        <source>Resistor R1</source>
+        <translation>Widerstand R1</translation>
+    </message>
+    <message>
+        <source>Regulator U1</source>
+        <translation>Regler U1</translation>
+    </message>
+    <message>
+        <source>Diode D1</source>
+        <translation>Diode D1</translation>
+    </message>
+    <message>
+        <source>Diode D2</source>
+        <translation>Diode D2</translation>
+    </message>
+    <message>
+        <source>Diode D3</source>
+        <translation>Diode D3</translation>
+    </message>
+    <message>
+        <source>Diode D4</source>
+        <translation>Diode D4</translation>
+    </message>
+    <message>
+        <source>SELECT PART TO REPLACE</source>
+        <translation>ZU ERSETZENDES BAUTEIL</translation>
+    </message>
+    <message>
+        <source>Selection graded when "Grade selection" is clicked.</source>
+        <translation>Die Auswahl wird mit „Auswahl bewerten“ bewertet.</translation>
+    </message>
+    <message>
+        <source>Points to the correct part to replace.</source>
+        <translation>Zeigt auf das richtige zu ersetzende Bauteil.</translation>
+    </message>
+    <message>
+        <source>Grade selection</source>
+        <translation>Auswahl bewerten</translation>
+    </message>
+    <message>
+        <source>Quit exercise</source>
+        <translation>Übung beenden</translation>
+    </message>
+    <message>
+        <source>Diodes = 50 V PIV @ 2 A, Silicon Type</source>
+        <translation>Dioden = 50 V Sperrspannung, 2 A, Silizium</translation>
+    </message>
+    <message>
+        <source>Capacitor = 4700 MFD @ 25VDC</source>
+        <translation>Kondensator = 4700 µF, 25 V DC</translation>
+    </message>
+    <message>
+        <source>Transformer Primary = 120 VAC</source>
+        <translation>Trafo primär = 120 V AC</translation>
+    </message>
+    <message>
+        <source>Click here to move probe.</source>
+        <translation>Hier klicken, um die Messspitze umzusetzen.</translation>
+    </message>
+    <message>
+        <source>Click to move probe here.</source>
+        <translation>Klicken, um die Messspitze hierhin zu setzen.</translation>
+    </message>
+    <message>
+        <source>One  point is available  for repairing this power supply.</source>
+        <translation>Für die Reparatur dieses Netzteils ist noch ein Punkt zu holen.</translation>
+    </message>
+    <message>
+        <source>Bridge power supply with a Voltmeter</source>
+        <translation>Brücken-Netzteil mit Voltmeter</translation>
+    </message>
+    <message>
+        <source>Full-wave power supply with a Voltmeter</source>
+        <translation>Zweiweg-Netzteil mit Voltmeter</translation>
+    </message>
+    <message>
+        <source>Half-wave power supply with a Voltmeter</source>
+        <translation>Einweg-Netzteil mit Voltmeter</translation>
+    </message>
+    <message>
+        <source>Bridge power supply with an Oscilloscope</source>
+        <translation>Brücken-Netzteil mit Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Full-wave power supply with an Oscilloscope</source>
+        <translation>Zweiweg-Netzteil mit Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Half-wave power supply with an Oscilloscope</source>
+        <translation>Einweg-Netzteil mit Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Awarded to:   </source>
+        <translation>Verliehen an:   </translation>
+    </message>
+    <message>
+        <source>Troubleshooting Half-wave Power Supply</source>
+        <translation>Fehlersuche: Einweg-Netzteil</translation>
+    </message>
+    <message>
+        <source>Troubleshooting Full-wave Power Supply</source>
+        <translation>Fehlersuche: Zweiweg-Netzteil</translation>
+    </message>
+    <message>
+        <source>Troubleshooting Bridge Power Supply</source>
+        <translation>Fehlersuche: Brücken-Netzteil</translation>
+    </message>
+    <message>
+        <source>Measurement Practice: Half-wave Power Supply</source>
+        <translation>Messübung: Einweg-Netzteil</translation>
+    </message>
+    <message>
+        <source>Measurement Practice: Full-wave Power Supply</source>
+        <translation>Messübung: Zweiweg-Netzteil</translation>
+    </message>
+    <message>
+        <source>Measurement Practice: Bridge Power Supply</source>
+        <translation>Messübung: Brücken-Netzteil</translation>
+    </message>
+    <message>
+        <source>13 points are available for repair of the current power supply.</source>
+        <translation>Für die Reparatur dieses Netzteils gibt es 13 Punkte.</translation>
+    </message>
+    <message>
+        <source>Test the circuit then select the part to replace.</source>
+        <translation>Prüfen Sie die Schaltung und wählen Sie das zu ersetzende Bauteil.</translation>
+    </message>
+    <message>
+        <source> Excellent, you are RIGHT ! ! !</source>
+        <translation> Ausgezeichnet, das ist RICHTIG ! ! !</translation>
+    </message>
+    <message>
+        <source>Sorry, your selection is incorrect. Try again.</source>
+        <translation>Leider ist Ihre Auswahl falsch. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>You have two more attempts to find the bad part.</source>
+        <translation>Sie haben noch zwei Versuche, das defekte Bauteil zu finden.</translation>
+    </message>
+    <message>
+        <source>Sorry, the option you selected is incorrect. Try again.</source>
+        <translation>Leider ist auch diese Auswahl falsch. Versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>You have one more attempt to find the bad part.</source>
+        <translation>Sie haben noch einen Versuch, das defekte Bauteil zu finden.</translation>
+    </message>
+    <message>
+        <source>No points were earned servicing this power supply.</source>
+        <translation>Für dieses Netzteil gibt es keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Sorry, your are incorrect. An arrow points to the correct option.</source>
+        <translation>Leider falsch. Ein Pfeil zeigt auf das richtige Bauteil.</translation>
+    </message>
+    <message>
+        <source>Select "NEXT ITEM" to go on to the next bad power supply</source>
+        <translation>Mit „Nächstes Netzteil“ geht es zum nächsten defekten Netzteil</translation>
+    </message>
+    <message>
+        <source>Your exercise is complete. Click the button below to proceed.</source>
+        <translation>Ihre Übung ist beendet. Klicken Sie unten, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Score Printing</source>
+        <translation>Urkunde drucken</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure?</source>
+        <translation>Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Transformer Secondary = %1 V</source>
+        <translation>Trafo sekundär = %1 V</translation>
+    </message>
+    <message>
+        <source>Transformer Secondary = %1 VCT</source>
+        <translation>Trafo sekundär = %1 V mit Mittelanzapfung</translation>
+    </message>
+    <message>
+        <source>Regulator = %1 Volts , Type LM780%1</source>
+        <translation>Regler = %1 Volt, Typ LM780%1</translation>
+    </message>
+    <message>
+        <source>%1 points are available for repairing this power supply.</source>
+        <translation>Für die Reparatur dieses Netzteils sind noch %1 Punkte zu holen.</translation>
+    </message>
+    <message>
+        <source>Your current total score is %1 points.</source>
+        <translation>Ihre Gesamtpunktzahl: %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Power supply %1 of 10 --</source>
+        <translation>Netzteil %1 von 10 --</translation>
+    </message>
+    <message>
+        <source>Score for the exercise is %1 points of 130 maximum.</source>
+        <translation>Ergebnis der Übung: %1 von höchstens 130 Punkten.</translation>
+    </message>
+    <message>
+        <source>Time on task was %1 hours, %2 minutes, and %3 seconds.</source>
+        <translation>Bearbeitungszeit: %1 Stunden, %2 Minuten und %3 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Exercise was completed on %1 .</source>
+        <translation>Die Übung wurde am %1 abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Exercise was completed at %1.</source>
+        <translation>Die Übung wurde um %1 abgeschlossen.</translation>
+    </message>
+</context>
+</TS>
