@@ -5,6 +5,7 @@
 #include "circuit/fault_models.h"
 #include "instruments/meter_error.h"
 #include "instruments/number_format.h"
+#include "instruments/ohmmeter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +13,6 @@
 namespace velmora {
 
 namespace {
-
-constexpr double Open_reading = 99999.0;
 
 bool Drawn(const std::string& Supply_type, int Fault_code)
 {
@@ -143,10 +142,10 @@ std::string Ohmmeter_advice(const Debrief_inputs& in)
     const auto& p = in.Parameters;
     return "The voltages read the same with the " + Part_name(other_part)
         + " open; only the ohmmeter tells the two apart. Double-click the " + Part_name(part)
-        + " and switch the ohmmeter on: it reads " + Ohms(Ohmmeter_base_reading(part, in.Fault_code, p, false))
+        + " and switch the ohmmeter on: it reads " + Ohms(Ohmmeter_base_reading(part, in.Fault_code, p, false).value())
         + ", open, where a good " + Part_name(part) + " reads "
-        + Ohms(Ohmmeter_base_reading(part, alike.front(), p, false)) + "; the " + Part_name(other_part) + " reads "
-        + Ohms(Ohmmeter_base_reading(other_part, in.Fault_code, p, false)) + ", good"
+        + Ohms(Ohmmeter_base_reading(part, alike.front(), p, false).value()) + "; the " + Part_name(other_part) + " reads "
+        + Ohms(Ohmmeter_base_reading(other_part, in.Fault_code, p, false).value()) + ", good"
         + (other_part >= 8 ? " (with normal lead polarity)." : ".");
 }
 
@@ -231,23 +230,6 @@ int Ohmmeter_part_for(const std::string& Supply_type, int Fault_code)
         return 0;
     // The faulty part is the one to take out; parts and codes share numbers.
     return Fault_code;
-}
-
-double Ohmmeter_base_reading(int part, int Fault_code, const Circuit_parameters& p, bool reversed)
-{
-    switch (part) {
-    case 3:
-        return Fault_code == 3 ? Open_reading : p.Primary_ohms;
-    case 4:
-        return Fault_code == 4 ? Open_reading : p.Secondary_ohms;
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-        return Fault_code == part || reversed ? Open_reading : p.Diode_forward_ohms[static_cast<std::size_t>(part - 7)];
-    default:
-        return p.Resistor_ohms;
-    }
 }
 
 std::string Trace_description(const Signal_table& table, int point)

@@ -39,11 +39,6 @@ std::vector<int> Faults_reading_alike(const std::string& Supply_type, int Fault_
 // alike, numbered as the ohmmeter numbers its parts (3 primary, 4 secondary,
 // 8..11 diodes D1..D4); 0 when the voltages are enough.
 int Ohmmeter_part_for(const std::string& Supply_type, int Fault_code);
-// What the ohmmeter reads on a part before its own error: the open value for
-// the faulty part, the part's resistance otherwise (a diode conducts only with
-// normal lead polarity).
-double Ohmmeter_base_reading(int part, int Fault_code, const Circuit_parameters& p, bool reversed);
-
 // What the oscilloscope draws at a point, in a few words: "ripple twice a
 // cycle, on 12.74 V".
 std::string Trace_description(const Signal_table& table, int point);

@@ -10,31 +10,33 @@ bool Ohmmeter::switch_on()
     return first;
 }
 
-std::optional<std::string> Ohmmeter::read(const Circuit_parameters& p, int fault_code, Random_source& random)
+std::optional<double> Ohmmeter_base_reading(int part, int fault_code, const Circuit_parameters& p, bool reversed)
 {
-    double base = 0.0;
-    switch (part_) {
+    constexpr double open = Ohmmeter::Open_reading;
+    switch (part) {
     case Primary_winding:
-        base = fault_code == Primary_winding ? Open_reading : p.Primary_ohms;
-        break;
+        return fault_code == Primary_winding ? open : p.Primary_ohms;
     case Secondary_winding:
-        base = fault_code == Secondary_winding ? Open_reading : p.Secondary_ohms;
-        break;
+        return fault_code == Secondary_winding ? open : p.Secondary_ohms;
     case First_diode:
     case First_diode + 1:
     case First_diode + 2:
     case First_diode + 3:
-        base = fault_code == part_ || reversed_
-            ? Open_reading
-            : p.Diode_forward_ohms[static_cast<std::size_t>(part_ - First_diode + 1)];
-        break;
+        return fault_code == part || reversed ? open
+                                              : p.Diode_forward_ohms[static_cast<std::size_t>(part - First_diode + 1)];
     case Bleeder_resistor:
-        base = p.Resistor_ohms;
-        break;
+        return p.Resistor_ohms;
     default:
         return std::nullopt;
     }
-    return reading_.take(base + random.Random(99) / 1000.0);
+}
+
+std::optional<std::string> Ohmmeter::read(const Circuit_parameters& p, int fault_code, Random_source& random)
+{
+    const std::optional<double> base = Ohmmeter_base_reading(part_, fault_code, p, reversed_);
+    if (!base)
+        return std::nullopt;
+    return reading_.take(*base + random.Random(99) / 1000.0);
 }
 
 } // namespace velmora

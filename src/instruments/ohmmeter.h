@@ -17,6 +17,11 @@ enum Ohmmeter_part : int {
     Bleeder_resistor = 12,
 };
 
+// What the ohmmeter reads across a part before its own small error: a
+// winding or diode the fault opens reads open, and so does a diode with the
+// leads reversed. Nothing for a number that is no part of the meter's.
+std::optional<double> Ohmmeter_base_reading(int part, int fault_code, const Circuit_parameters& p, bool reversed);
+
 // The ohmmeter: the part on it, whether it is switched on, which way round
 // its leads are, and its last reading.
 class Ohmmeter {

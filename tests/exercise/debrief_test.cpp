@@ -2,6 +2,7 @@
 #include "support/test_access.h"
 #include "circuit/fault_explanations.h"
 #include "exercise/debrief.h"
+#include "instruments/ohmmeter.h"
 #include "exercise/session_debrief.h"
 #include "instruments/meter_error.h"
 #include "instruments/test_points.h"
@@ -177,8 +178,8 @@ TEST(TellTale, TellsEveryFaultFromEveryOtherBeyondMeterErrorAndDrift)
                         if (!Same_on_every_point(a, b, type))
                             not_alike.insert({ truth, other });
                         const int part = Ohmmeter_part_for(type, truth);
-                        if (!Meter_tells_apart(Ohmmeter_base_reading(part, truth, p, false),
-                                Ohmmeter_base_reading(part, other, p, false), false))
+                        if (!Meter_tells_apart(*Ohmmeter_base_reading(part, truth, p, false),
+                                *Ohmmeter_base_reading(part, other, p, false), false))
                             failed_ohmmeter.insert({ truth, other });
                         continue;
                     }
@@ -277,7 +278,7 @@ TEST(OhmmeterCheck, BaseReadingIsWhatTheOhmmeterShows)
                 t.switch_ohmmeter_on(); // the script is empty: no error
                 EXPECT_EQ(bench.text(Control::ohmmeter_display),
                     General_format(
-                        Ohmmeter_base_reading(c.part_number, fault, Test_access::parameters(t), reversed), Reading_precision));
+                        *Ohmmeter_base_reading(c.part_number, fault, Test_access::parameters(t), reversed), Reading_precision));
             }
 }
 
