@@ -130,7 +130,7 @@ Paint_time Time_to_first_paint(QWidget* screen, const std::function<void()>& act
     return { static_cast<double>(timer.nsecsElapsed()) / 1e6, Thread_cpu_ms() - cpu_begun };
 }
 
-void Click(velmora::ui::Design_stage* screen, const char* name)
+void Press_button_named(velmora::ui::Design_stage* screen, const char* name)
 {
     auto* button = screen->design_root()->findChild<QAbstractButton*>(QString::fromLatin1(name));
     if (!button) {
@@ -147,9 +147,9 @@ void Report_other_screens(velmora::ui::Application& app)
     reading.start();
     while (reading.elapsed() < 500 || velmora::ui::Art_preparation_pending())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const Paint_time menu = Time_to_first_paint(&app.menu(), [&] { Click(&app.splash(), "Agree_Button"); });
+    const Paint_time menu = Time_to_first_paint(&app.menu(), [&] { Press_button_named(&app.splash(), "Agree_Button"); });
     const Paint_time workbench
-        = Time_to_first_paint(&app.workbench(), [&] { Click(&app.menu(), "Bridge_Trouble_with_Scope"); });
+        = Time_to_first_paint(&app.workbench(), [&] { Press_button_named(&app.menu(), "Bridge_Trouble_with_Scope"); });
     // The certificate as the last supply's score button opens it.
     velmora::Session& t = app.session();
     velmora::Test_access::current_problem(t) = 10;

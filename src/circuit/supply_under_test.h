@@ -10,8 +10,8 @@
 namespace velmora {
 
 // The supply on the bench: its board type, the part values drawn for the
-// current problem, its part specification page and what every test point
-// shows under the problem's fault.
+// current problem, the page that lists its parts' ratings and what every
+// test point shows under the problem's fault.
 class Supply_under_test {
 public:
     // "halfwave", "fullwave" or "bridge"; anything else is a board without a model.

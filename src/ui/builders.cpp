@@ -48,10 +48,10 @@ Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const Q
     return p;
 }
 
-Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Mouse mouse,
+Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Activation activation,
     const QString& accessible_name)
 {
-    auto* h = new Hotspot(parent, name, mouse);
+    auto* h = new Hotspot(parent, name, activation);
     h->setGeometry(place);
     if (!hint.isEmpty()) {
         h->setToolTip(hint);

@@ -26,7 +26,7 @@ Picture* Make_picture(QWidget* parent, const QString& name, QRect place, const Q
 // An invisible place on the board with a hover hint. With an accessible
 // name it is a control the keyboard reaches; without one it only blocks
 // clicks.
-Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Mouse mouse,
+Hotspot* Make_hotspot(QWidget* parent, const QString& name, QRect place, const QString& hint, Hotspot::Activation activation,
     const QString& accessible_name);
 // A label or read-only one-line text; an invalid background means transparent.
 QLabel* Make_label(QWidget* parent, const QString& name, QRect place, const QString& text, const QFont& font,

@@ -132,18 +132,11 @@ void Picture::mousePressEvent(QMouseEvent* e)
 void Picture::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked();
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* e)
 {
     e->accept();
-    // Act once the double-click's own events are through: what it opens
-    // (a cover over this very picture) must not come between its press and
-    // its release.
-    if (e->button() == Qt::LeftButton)
-        QMetaObject::invokeMethod(this, &Picture::double_clicked, Qt::QueuedConnection);
 }
 
 int Device_line_width(const QWidget* w)
@@ -165,9 +158,9 @@ void Draw_focus_frame(QPainter& p, const QRectF& r, int line_width)
     p.restore();
 }
 
-Hotspot::Hotspot(QWidget* parent, const QString& object_name, Mouse mouse)
+Hotspot::Hotspot(QWidget* parent, const QString& object_name, Activation activation)
     : QAbstractButton(parent)
-    , mouse_(mouse)
+    , activation_(activation)
 {
     setObjectName(object_name);
     setFocusPolicy(Qt::NoFocus);
@@ -208,7 +201,7 @@ void Hotspot::mousePressEvent(QMouseEvent* e)
 void Hotspot::mouseReleaseEvent(QMouseEvent* e)
 {
     e->accept();
-    if (mouse_ == Mouse::Click && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (activation_ == Activation::Single_click && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
         click();
 }
 
@@ -218,7 +211,7 @@ void Hotspot::mouseDoubleClickEvent(QMouseEvent* e)
     // Act once the double-click's own events are through: what it opens
     // (a cover over this very place) must not come between its press and
     // its release.
-    if (mouse_ == Mouse::Double_click && e->button() == Qt::LeftButton)
+    if (activation_ == Activation::Double_click && e->button() == Qt::LeftButton)
         QMetaObject::invokeMethod(this, &QAbstractButton::click, Qt::QueuedConnection);
 }
 

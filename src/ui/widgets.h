@@ -38,14 +38,9 @@ public:
     void pass_clicks_through();
     void copy_from(const Picture& other);
 
-signals:
-    void clicked();
-    void double_clicked();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    // A click is a press and a release on the picture: take the press so the
-    // release comes here too.
+    // A picture swallows the clicks on it, so none reaches what lies beneath.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -64,8 +59,8 @@ private:
 class Hotspot : public QAbstractButton {
     Q_OBJECT
 public:
-    enum class Mouse { Click, Double_click };
-    Hotspot(QWidget* parent, const QString& object_name, Mouse mouse);
+    enum class Activation { Single_click, Double_click };
+    Hotspot(QWidget* parent, const QString& object_name, Activation activation);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -76,7 +71,7 @@ protected:
     void nextCheckState() override { }
 
 private:
-    Mouse mouse_;
+    Activation activation_;
 };
 
 // An outline or filled rectangle (the scope screen's frames) or, with no pen

@@ -290,12 +290,12 @@ void Workbench_screen::build_board(QWidget* root)
     for (const auto& part : part_hotspots) {
         const QString hint = *part.hint ? QCoreApplication::translate("Velmora", part.hint) : QString();
         Make_hotspot(
-            root, Name(part.control), part.place, hint, Hotspot::Mouse::Double_click, Part_name_from_hint(hint));
+            root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, Part_name_from_hint(hint));
     }
     for (const Test_point& tp : Test_points())
         Make_hotspot(root, Name(Test_point_hotspot(tp.number)),
             { tp.area.left, tp.area.top, tp.area.width, tp.area.height },
-            QCoreApplication::translate("Velmora", tp.hint.data()), Hotspot::Mouse::Click,
+            QCoreApplication::translate("Velmora", tp.hint.data()), Hotspot::Activation::Single_click,
             Test_point_accessible_name(
                 tp.number, QCoreApplication::translate("Velmora", test_point_places[tp.number - 1])));
 }

@@ -54,7 +54,7 @@ TEST(Supply_under_test, ABoardWithoutAModelDrawsButLeavesTheTableAlone)
     }
 }
 
-TEST(Supply_under_test, SpecificationPageNamesTheCentreTappedSecondaryOnlyOnTheFullWaveBoard)
+TEST(Supply_under_test, RatingsPageNamesTheCentreTappedSecondaryOnlyOnTheFullWaveBoard)
 {
     for (const char* type : { "bridge", "fullwave", "halfwave" }) {
         SCOPED_TRACE(type);

@@ -77,13 +77,13 @@ TEST(ScopeControls, SelectingTheSelectedGainRunsNothing)
 
 TEST(ScopeControls, ArrowsStopAtTheirLimitsButStillRedraw)
 {
-    using Click = void (Session::*)();
+    using Arrow_operation = void (Session::*)();
     const struct {
         const char* name;
-        Click click;
+        Arrow_operation press;
         double (Oscilloscope::*setting)() const;
         double start;
-        int clicks;
+        int presses;
         double limit;
     } arrows[] = {
         {"up", &Session::raise_trace, &Oscilloscope::vertical_position, 20.0, 30, 50.0},
@@ -99,15 +99,15 @@ TEST(ScopeControls, ArrowsStopAtTheirLimitsButStillRedraw)
         const auto points = Test_access::points(t);
         const int clears = bench.scope.clears;
 
-        for (int i = 0; i < a.clicks - 1; ++i)
-            (t.*a.click)();
+        for (int i = 0; i < a.presses - 1; ++i)
+            (t.*a.press)();
         EXPECT_NE((t.oscilloscope().*a.setting)(), a.limit);
-        (t.*a.click)();
+        (t.*a.press)();
         EXPECT_EQ((t.oscilloscope().*a.setting)(), a.limit);
-        (t.*a.click)();
+        (t.*a.press)();
         EXPECT_EQ((t.oscilloscope().*a.setting)(), a.limit);
 
-        EXPECT_EQ(bench.scope.clears, clears + a.clicks + 1);
+        EXPECT_EQ(bench.scope.clears, clears + a.presses + 1);
         EXPECT_EQ(Test_access::points(t), points);
     }
 }
