@@ -9,7 +9,8 @@ namespace velmora {
 int Last_fault_code_drawn(const std::string& Supply_type);
 
 // The defective part and what is wrong with it, as a student would say it:
-// "Capacitor C1 open". Empty for a code that names no fault.
+// "Capacitor C1 open". Empty for a code that names no fault. This and the
+// texts below are in the student's language.
 std::string Fault_in_plain_words(int Fault_code);
 
 // Two or three sentences for a student on what the fault does to a supply of
@@ -17,8 +18,9 @@ std::string Fault_in_plain_words(int Fault_code);
 // never draws.
 std::string Fault_explanation(const std::string& Supply_type, int Fault_code);
 
-// What a test point is on this type's board, in words that read after "the":
-// "top of C1", "fuse's transformer side", "D1 anode".
+// What a test point is on this type's board, a name that stands on its own
+// (translations put it into their sentences as a whole): "top of C1",
+// "fuse's transformer side", "D1 anode".
 std::string Test_point_name(const std::string& Supply_type, int point);
 
 } // namespace velmora

@@ -3,12 +3,14 @@
 
 #include "circuit/fault_explanations.h"
 #include "circuit/fault_models.h"
+#include "common/translate.h"
 #include "instruments/meter_error.h"
 #include "instruments/number_format.h"
 #include "instruments/ohmmeter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 
@@ -20,18 +22,18 @@ bool Drawn(const std::string& Supply_type, int Fault_code)
 }
 
 // Readings are worth a glance to two places; whatever the meter adds is
-// smaller than that.
-std::string Volts(double v)
+// smaller than that. Written with the decimal separator the meters use.
+std::string Volts(double v, std::string_view decimal_separator)
 {
     double rounded = std::round(v * 100.0) / 100.0;
     if (rounded == 0.0)
         rounded = 0.0; // no "-0"
-    return General_format(rounded, Reading_precision);
+    return General_format(rounded, Reading_precision, decimal_separator);
 }
 
 std::string Row_name(int row)
 {
-    return row == DC_row ? "DC" : "AC";
+    return row == DC_row ? Translate("Velmora", "DC") : Translate("Velmora", "AC");
 }
 
 std::string Capitalised(std::string s)
@@ -41,95 +43,125 @@ std::string Capitalised(std::string s)
     return s;
 }
 
-std::string Part_name(int part)
+// "a, and b", "a, and b, and c": the list's word order is the translation's.
+std::string Listed(const std::vector<std::string>& items)
 {
-    switch (part) {
-    case 3:
-        return "primary";
-    case 4:
-        return "secondary";
-    default:
-        return "diode D" + std::to_string(part - 7);
-    }
+    std::string text = items.empty() ? std::string() : items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        text = With_arguments(Translate("Lesson", "%1, and %2"), { text, items[i] });
+    return text;
 }
 
-std::string Ohms(double ohms)
-{
-    return General_format(std::round(ohms * 100.0) / 100.0, Reading_precision) + " ohms";
-}
-
-std::string Trace_description(const Signal_table& table, int point, bool dc_coupled)
+std::string Trace_description(const Signal_table& table, int point, bool dc_coupled, std::string_view decimal_separator)
 {
     const double dc = table.at(DC_row, point);
     const double ac = table.at(AC_row, point);
-    const std::string level = dc_coupled ? ", on " + Volts(dc) + " V" : "";
+    const auto with_level = [&](const char* pattern, double volts) {
+        return With_arguments(Translate("Lesson", pattern), { Volts(volts, decimal_separator) });
+    };
     switch (table.Trace_shape[static_cast<std::size_t>(point)]) {
     case 1:
         if (ac == 0.0)
-            return dc_coupled ? "flat line at " + Volts(dc) + " V" : "flat line";
-        return "sine, " + Volts(ac) + " V rms";
+            return dc_coupled ? with_level(Translatable("Lesson", "flat line at %1 V"), dc)
+                              : Translate("Lesson", "flat line");
+        return with_level(Translatable("Lesson", "sine, %1 V rms"), ac);
     case 2:
-        return "full-wave pulses";
+        return Translate("Lesson", "full-wave pulses");
     case 3:
-        return "half-wave pulses";
+        return Translate("Lesson", "half-wave pulses");
     case 4:
-        return "ripple once a cycle" + level;
+        return dc_coupled ? with_level(Translatable("Lesson", "ripple once a cycle, on %1 V"), dc)
+                          : Translate("Lesson", "ripple once a cycle");
     case 5:
-        return "ripple twice a cycle" + level;
+        return dc_coupled ? with_level(Translatable("Lesson", "ripple twice a cycle, on %1 V"), dc)
+                          : Translate("Lesson", "ripple twice a cycle");
     case 6:
-        return "output dropping out twice a cycle";
+        return Translate("Lesson", "output dropping out twice a cycle");
     case 7:
-        return "output dropping out once a cycle";
+        return Translate("Lesson", "output dropping out once a cycle");
     case 8:
-        return "sine with flattened peaks";
+        return Translate("Lesson", "sine with flattened peaks");
     case 9:
-        return "sine with flattened tops";
+        return Translate("Lesson", "sine with flattened tops");
     case 10:
-        return "one flat-topped pulse a cycle";
+        return Translate("Lesson", "one flat-topped pulse a cycle");
     case 11:
-        return "sine with flattened bottoms";
+        return Translate("Lesson", "sine with flattened bottoms");
     case 12:
-        return "one flat-bottomed dip a cycle";
+        return Translate("Lesson", "one flat-bottomed dip a cycle");
     default:
-        return "no trace";
+        return Translate("Lesson", "no trace");
     }
+}
+
+// One reading of the tell-tale, as one whole clause per row and outcome.
+std::string Voltmeter_clue(const std::string& point_name, int row, const std::string& seen,
+    const std::optional<std::string>& different_working)
+{
+    const bool dc = row == DC_row;
+    if (!different_working)
+        return With_arguments(dc ? Translate("Lesson", "DC at the %1 reads %2 V, as in a working supply")
+                                 : Translate("Lesson", "AC at the %1 reads %2 V, as in a working supply"),
+            { point_name, seen });
+    return With_arguments(dc ? Translate("Lesson", "DC at the %1 reads %2 V, where a working supply reads %3 V")
+                             : Translate("Lesson", "AC at the %1 reads %2 V, where a working supply reads %3 V"),
+        { point_name, seen, *different_working });
 }
 
 std::string Voltmeter_tell_tale(const Debrief_inputs& in, const Signal_table& faulty, const Signal_table& working,
     const std::vector<Reading_place>& places)
 {
-    std::string text = "The tell-tale: ";
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const auto [point, row] = places[i];
+    std::vector<std::string> clues;
+    for (const auto [point, row] : places) {
         const double seen = faulty.at(row, point);
         const double normal = working.at(row, point);
-        if (i > 0)
-            text += ", and ";
-        text += Row_name(row) + " at the " + Test_point_name(in.Supply_type, point) + " reads " + Volts(seen) + " V";
-        text += Meter_tells_apart(seen, normal, row == DC_row)
-            ? ", where a working supply reads " + Volts(normal) + " V"
-            : ", as in a working supply";
+        clues.push_back(Voltmeter_clue(Test_point_name(in.Supply_type, point), row, Volts(seen, in.Decimal_separator),
+            Meter_tells_apart(seen, normal, row == DC_row)
+                ? std::optional<std::string>(Volts(normal, in.Decimal_separator))
+                : std::nullopt));
     }
-    return text + ".";
+    return With_arguments(Translate("Lesson", "The tell-tale: %1."), { Listed(clues) });
 }
 
 std::string Scope_tell_tale(const Debrief_inputs& in, const Signal_table& faulty, const Signal_table& working,
     const std::vector<Reading_place>& places)
 {
-    std::string text = "On the oscilloscope, look for ";
     std::vector<int> points;
     for (const Reading_place& place : places)
         if (std::find(points.begin(), points.end(), place.point) == points.end())
             points.push_back(place.point);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::string seen = Trace_description(faulty, points[i], true);
-        const std::string normal = Trace_description(working, points[i], true);
-        if (i > 0)
-            text += ", and ";
-        text += seen + " at the " + Test_point_name(in.Supply_type, points[i]);
-        text += seen == normal ? ", as in a working supply" : ", where a working supply shows " + normal;
+    std::vector<std::string> clues;
+    for (int point : points) {
+        const std::string seen = Trace_description(faulty, point, true, in.Decimal_separator);
+        const std::string normal = Trace_description(working, point, true, in.Decimal_separator);
+        const std::string name = Test_point_name(in.Supply_type, point);
+        clues.push_back(seen == normal
+                ? With_arguments(Translate("Lesson", "%1 at the %2, as in a working supply"), { seen, name })
+                : With_arguments(
+                    Translate("Lesson", "%1 at the %2, where a working supply shows %3"), { seen, name, normal }));
     }
-    return text + " (DC coupling).";
+    return With_arguments(Translate("Lesson", "On the oscilloscope, look for %1 (DC coupling)."), { Listed(clues) });
+}
+
+// One whole text per part to take out: %1 its reading, open, %2 what it
+// reads when good, %3 the part that reads alike but is good; for the diodes
+// (the ohmmeter's parts 8..11 are D1..D4) %4 the good diode, %5 the open one.
+const char* Ohmmeter_advice_pattern(int part)
+{
+    if (part == 3)
+        return Translatable("Lesson",
+            "The voltages read the same with the secondary open; only the ohmmeter tells the two apart. Double-click "
+            "the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the "
+            "secondary reads %3 ohms, good.");
+    if (part == 4)
+        return Translatable("Lesson",
+            "The voltages read the same with the primary open; only the ohmmeter tells the two apart. Double-click "
+            "the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; "
+            "the primary reads %3 ohms, good.");
+    return Translatable("Lesson",
+        "The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the "
+        "diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the "
+        "diode D%4 reads %3 ohms, good (with normal lead polarity).");
 }
 
 std::string Ohmmeter_advice(const Debrief_inputs& in)
@@ -140,13 +172,13 @@ std::string Ohmmeter_advice(const Debrief_inputs& in)
         return {};
     const int other_part = Ohmmeter_part_for(in.Supply_type, alike.front());
     const auto& p = in.Parameters;
-    return "The voltages read the same with the " + Part_name(other_part)
-        + " open; only the ohmmeter tells the two apart. Double-click the " + Part_name(part)
-        + " and switch the ohmmeter on: it reads " + Ohms(Ohmmeter_base_reading(part, in.Fault_code, p, false).value())
-        + ", open, where a good " + Part_name(part) + " reads "
-        + Ohms(Ohmmeter_base_reading(part, alike.front(), p, false).value()) + "; the " + Part_name(other_part) + " reads "
-        + Ohms(Ohmmeter_base_reading(other_part, in.Fault_code, p, false).value()) + ", good"
-        + (other_part >= 8 ? " (with normal lead polarity)." : ".");
+    const auto ohms = [&](int on_meter, int fault) {
+        return General_format(std::round(Ohmmeter_base_reading(on_meter, fault, p, false).value() * 100.0) / 100.0,
+            Reading_precision, in.Decimal_separator);
+    };
+    return With_arguments(Translate("Lesson", Ohmmeter_advice_pattern(part)),
+        { ohms(part, in.Fault_code), ohms(part, alike.front()), ohms(other_part, in.Fault_code),
+            std::to_string(other_part - 7), std::to_string(part - 7) });
 }
 
 } // namespace
@@ -232,9 +264,9 @@ int Ohmmeter_part_for(const std::string& Supply_type, int Fault_code)
     return Fault_code;
 }
 
-std::string Trace_description(const Signal_table& table, int point)
+std::string Trace_description(const Signal_table& table, int point, std::string_view decimal_separator)
 {
-    return Trace_description(table, point, true);
+    return Trace_description(table, point, true, decimal_separator);
 }
 
 Debrief Make_debrief(const Debrief_inputs& in)
@@ -260,14 +292,14 @@ Debrief Make_debrief(const Debrief_inputs& in)
         row.setting = Row_name(probe.row);
         if (in.Using_voltmeter) {
             row.seen = probe.shown;
-            row.working = Volts(working.at(probe.row, probe.point));
+            row.working = Volts(working.at(probe.row, probe.point), in.Decimal_separator);
             row.tell_tale = std::find(d.tell_tale_places.begin(), d.tell_tale_places.end(),
                                 Reading_place { probe.point, probe.row })
                 != d.tell_tale_places.end();
         } else {
             const bool dc_coupled = probe.row == DC_row;
-            row.seen = Trace_description(faulty, probe.point, dc_coupled);
-            row.working = Trace_description(working, probe.point, dc_coupled);
+            row.seen = Trace_description(faulty, probe.point, dc_coupled, in.Decimal_separator);
+            row.working = Trace_description(working, probe.point, dc_coupled, in.Decimal_separator);
             row.tell_tale = std::any_of(d.tell_tale_places.begin(), d.tell_tale_places.end(),
                 [&](const Reading_place& place) { return place.point == probe.point; });
         }

@@ -5,6 +5,7 @@
 #include "exercise/probe_log.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -41,7 +42,7 @@ std::vector<int> Faults_reading_alike(const std::string& Supply_type, int Fault_
 int Ohmmeter_part_for(const std::string& Supply_type, int Fault_code);
 // What the oscilloscope draws at a point, in a few words: "ripple twice a
 // cycle, on 12.74 V".
-std::string Trace_description(const Signal_table& table, int point);
+std::string Trace_description(const Signal_table& table, int point, std::string_view decimal_separator = ".");
 
 // What the debrief is made from.
 struct Debrief_inputs {
@@ -50,6 +51,8 @@ struct Debrief_inputs {
     int Fault_code = 0; // as the supply was built
     Circuit_parameters Parameters;
     std::vector<Probe_reading> Probes;
+    // The meters' decimal separator: the lesson's numbers are written as they read.
+    std::string Decimal_separator = ".";
 };
 
 // One probed point: what the student saw and what a working supply shows there.

@@ -18,6 +18,7 @@ Debrief Debrief_of_current_supply(const Session& session)
     in.Fault_code = session.probe_log().fault_code();
     in.Parameters = session.supply().parameters();
     in.Probes = session.probe_log().readings();
+    in.Decimal_separator = session.decimal_separator();
     return Make_debrief(in);
 }
 
