@@ -97,6 +97,357 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>With one diode open the bridge conducts on one half of each line cycle only, so it works as a half-wave rectifier: C1 is charged once per cycle, its ripple doubles and falls to line frequency, and the regulator still holds its output.</source>
+        <translation>Ist eine Diode unterbrochen, leitet die Brücke nur in einer Hälfte jeder Netzperiode und arbeitet so als Einweggleichrichter: C1 wird nur einmal je Periode geladen, seine Brummspannung verdoppelt sich und hat nun Netzfrequenz, und der Spannungsregler hält seine Ausgangsspannung trotzdem.</translation>
+    </message>
+    <message>
+        <source>The switch does not close, so the mains stops at it. The fuse, the transformer, the bridge, C1 and the regulator get nothing: every point past the switch reads 0 V, and only the line input and the switch's line side carry the mains.</source>
+        <translation>Der Schalter schließt nicht, also kommt die Netzspannung nicht über ihn hinaus. Sicherung, Trafo, Brückengleichrichter, C1 und Spannungsregler bekommen nichts: Jeder Punkt hinter dem Schalter zeigt 0 V, nur der Netzeingang und die Netzseite des Schalters führen Netzspannung.</translation>
+    </message>
+    <message>
+        <source>The switch does not close, so the mains stops at it. The fuse, the transformer, the two diodes, C1 and the regulator get nothing: every point past the switch reads 0 V, and only the line input and the switch's line side carry the mains.</source>
+        <translation>Der Schalter schließt nicht, also kommt die Netzspannung nicht über ihn hinaus. Sicherung, Trafo, beide Dioden, C1 und Spannungsregler bekommen nichts: Jeder Punkt hinter dem Schalter zeigt 0 V, nur der Netzeingang und die Netzseite des Schalters führen Netzspannung.</translation>
+    </message>
+    <message>
+        <source>The switch does not close, so the mains stops at it. The fuse, the transformer, the diode, C1 and the regulator get nothing: every point past the switch reads 0 V, and only the line input and the switch's line side carry the mains.</source>
+        <translation>Der Schalter schließt nicht, also kommt die Netzspannung nicht über ihn hinaus. Sicherung, Trafo, Diode, C1 und Spannungsregler bekommen nichts: Jeder Punkt hinter dem Schalter zeigt 0 V, nur der Netzeingang und die Netzseite des Schalters führen Netzspannung.</translation>
+    </message>
+    <message>
+        <source>The fuse has blown open. The mains passes the switch and reaches the fuse, but not the transformer's primary, so the secondary, the bridge, C1 and the regulator are all dead.</source>
+        <translation>Die Sicherung ist durchgebrannt. Die Netzspannung gelangt über den Schalter bis zur Sicherung, aber nicht zur Primärwicklung des Trafos; deshalb sind Sekundärwicklung, Brückengleichrichter, C1 und Spannungsregler spannungslos.</translation>
+    </message>
+    <message>
+        <source>The fuse has blown open. The mains passes the switch and reaches the fuse, but not the transformer's primary, so the secondary, the two diodes, C1 and the regulator are all dead.</source>
+        <translation>Die Sicherung ist durchgebrannt. Die Netzspannung gelangt über den Schalter bis zur Sicherung, aber nicht zur Primärwicklung des Trafos; deshalb sind Sekundärwicklung, beide Dioden, C1 und Spannungsregler spannungslos.</translation>
+    </message>
+    <message>
+        <source>The fuse has blown open. The mains passes the switch and reaches the fuse, but not the transformer's primary, so the secondary, the diode, C1 and the regulator are all dead.</source>
+        <translation>Die Sicherung ist durchgebrannt. Die Netzspannung gelangt über den Schalter bis zur Sicherung, aber nicht zur Primärwicklung des Trafos; deshalb sind Sekundärwicklung, Diode, C1 und Spannungsregler spannungslos.</translation>
+    </message>
+    <message>
+        <source>The primary winding is broken, so no current flows in it and nothing is induced in the secondary. The mains reaches the primary, but the secondary, the bridge, C1 and the regulator read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
+        <translation>Die Primärwicklung ist unterbrochen: In ihr fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, Brückengleichrichter, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+    </message>
+    <message>
+        <source>The primary winding is broken, so no current flows in it and nothing is induced in the secondary. The mains reaches the primary, but the secondary, the two diodes, C1 and the regulator read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
+        <translation>Die Primärwicklung ist unterbrochen: In ihr fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, beide Dioden, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+    </message>
+    <message>
+        <source>The primary winding is broken, so no current flows in it and nothing is induced in the secondary. The mains reaches the primary, but the secondary, the diode, C1 and the regulator read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
+        <translation>Die Primärwicklung ist unterbrochen: In ihr fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, Diode, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+    </message>
+    <message>
+        <source>The secondary winding is broken. The primary is fed normally, but the secondary delivers nothing, so the bridge, C1 and the regulator read 0 V. An open primary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
+        <translation>Die Sekundärwicklung ist unterbrochen. Die Primärwicklung wird normal versorgt, aber die Sekundärwicklung liefert nichts, deshalb zeigen Brückengleichrichter, C1 und Spannungsregler 0 V. Eine unterbrochene Primärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+    </message>
+    <message>
+        <source>The secondary winding is broken. The primary is fed normally, but the secondary delivers nothing, so the two diodes, C1 and the regulator read 0 V. An open primary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
+        <translation>Die Sekundärwicklung ist unterbrochen. Die Primärwicklung wird normal versorgt, aber die Sekundärwicklung liefert nichts, deshalb zeigen beide Dioden, C1 und Spannungsregler 0 V. Eine unterbrochene Primärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+    </message>
+    <message>
+        <source>The secondary winding is broken. The primary is fed normally, but the secondary delivers nothing, so the diode, C1 and the regulator read 0 V. An open primary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
+        <translation>Die Sekundärwicklung ist unterbrochen. Die Primärwicklung wird normal versorgt, aber die Sekundärwicklung liefert nichts, deshalb zeigen Diode, C1 und Spannungsregler 0 V. Eine unterbrochene Primärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+    </message>
+    <message>
+        <source>Without the filter capacitor nothing holds the voltage up between the peaks: the bridge delivers bare full-wave pulses, two per line cycle. The top of C1 reads a much lower DC and several volts of AC instead of a small ripple, and the regulator drops out near every zero crossing, so its output reads below its rating.</source>
+        <translation>Ohne Siebkondensator hält nichts die Spannung zwischen den Scheitelwerten: Der Brückengleichrichter liefert ungesiebte Halbwellen, zwei je Netzperiode. Am oberen Ende von C1 misst man eine viel kleinere Gleichspannung und statt einer kleinen Brummspannung mehrere Volt Wechselspannung; der Spannungsregler setzt bei jedem Nulldurchgang aus, deshalb bleibt seine Ausgangsspannung unter dem Nennwert.</translation>
+    </message>
+    <message>
+        <source>Without the filter capacitor nothing holds the voltage up between the peaks: the two diodes deliver bare full-wave pulses, two per line cycle. The top of C1 reads a much lower DC and several volts of AC instead of a small ripple, and the regulator drops out near every zero crossing, so its output reads below its rating.</source>
+        <translation>Ohne Siebkondensator hält nichts die Spannung zwischen den Scheitelwerten: Die beiden Dioden liefern ungesiebte Halbwellen, zwei je Netzperiode. Am oberen Ende von C1 misst man eine viel kleinere Gleichspannung und statt einer kleinen Brummspannung mehrere Volt Wechselspannung; der Spannungsregler setzt bei jedem Nulldurchgang aus, deshalb bleibt seine Ausgangsspannung unter dem Nennwert.</translation>
+    </message>
+    <message>
+        <source>Without the filter capacitor the diode delivers bare half-wave pulses, one per line cycle, with nothing in between. The top of C1 reads about a third of the peak as DC and several volts of AC, and the regulator only holds during each pulse, so its output reads about half its rating.</source>
+        <translation>Ohne Siebkondensator liefert die Diode ungesiebte Halbwellen, eine je Netzperiode, mit Lücken dazwischen. Am oberen Ende von C1 misst man etwa ein Drittel des Scheitelwerts als Gleichspannung und mehrere Volt Wechselspannung; der Spannungsregler hält nur während jeder Halbwelle, deshalb erreicht seine Ausgangsspannung nur etwa die Hälfte des Nennwerts.</translation>
+    </message>
+    <message>
+        <source>The regulator is shorted from input to output, so it no longer regulates: the filtered but unregulated voltage on C1, ripple and all, reaches the output. The output reads the same as the regulator's input, well above the regulator's rating.</source>
+        <translation>Der Spannungsregler ist zwischen Eingang und Ausgang kurzgeschlossen und regelt nicht mehr: Die gesiebte, aber ungeregelte Spannung an C1 gelangt samt Brummspannung an den Ausgang. Der Ausgang zeigt dasselbe wie der Eingang des Reglers, weit über dessen Nennspannung.</translation>
+    </message>
+    <message>
+        <source>The regulator is open: its input gets the normal filtered voltage from C1, but nothing comes out. Every point up to the regulator's input reads as in a working supply; only the output reads 0 V.</source>
+        <translation>Der Spannungsregler ist unterbrochen: Sein Eingang bekommt die normale gesiebte Spannung von C1, aber am Ausgang kommt nichts heraus. Jeder Punkt bis zum Eingang des Reglers zeigt dasselbe wie in einem intakten Netzteil; nur der Ausgang zeigt 0 V.</translation>
+    </message>
+    <message>
+        <source>The supply's only diode is open, so nothing reaches C1. The secondary and D1's anode carry the normal AC, but D1's cathode, C1, R1 and the regulator read 0 V.</source>
+        <translation>Die einzige Diode des Netzteils ist unterbrochen, deshalb erreicht nichts C1. Die Sekundärwicklung und die Anode von D1 führen die normale Wechselspannung, aber die Kathode von D1, C1, R1 und der Spannungsregler zeigen 0 V.</translation>
+    </message>
+    <message>
+        <source>With D1 open only one half of the centre-tapped secondary is used, so the supply works as a half-wave rectifier: C1 is charged once per line cycle, its ripple doubles and falls to line frequency, and the regulator still holds its output. An open D2 gives exactly the same voltages; only the ohmmeter tells which diode is open.</source>
+        <translation>Ist D1 unterbrochen, wird nur eine Hälfte der Sekundärwicklung mit Mittelanzapfung genutzt, und das Netzteil arbeitet als Einweggleichrichter: C1 wird nur einmal je Netzperiode geladen, seine Brummspannung verdoppelt sich und hat nun Netzfrequenz, und der Spannungsregler hält seine Ausgangsspannung trotzdem. Eine unterbrochene D2 ergibt genau dieselben Spannungen; nur das Ohmmeter zeigt, welche Diode unterbrochen ist.</translation>
+    </message>
+    <message>
+        <source>With D2 open only one half of the centre-tapped secondary is used, so the supply works as a half-wave rectifier: C1 is charged once per line cycle, its ripple doubles and falls to line frequency, and the regulator still holds its output. An open D1 gives exactly the same voltages; only the ohmmeter tells which diode is open.</source>
+        <translation>Ist D2 unterbrochen, wird nur eine Hälfte der Sekundärwicklung mit Mittelanzapfung genutzt, und das Netzteil arbeitet als Einweggleichrichter: C1 wird nur einmal je Netzperiode geladen, seine Brummspannung verdoppelt sich und hat nun Netzfrequenz, und der Spannungsregler hält seine Ausgangsspannung trotzdem. Eine unterbrochene D1 ergibt genau dieselben Spannungen; nur das Ohmmeter zeigt, welche Diode unterbrochen ist.</translation>
+    </message>
+    <message>
+        <source>With D1 open the S1 corner sits at only about 1.4 V DC, far below the S2 corner.</source>
+        <translation>Ist D1 unterbrochen, liegt die S1-Ecke der Brücke nur bei etwa 1,4 V Gleichspannung, weit unter der S2-Ecke.</translation>
+    </message>
+    <message>
+        <source>With D2 open both corners sit 0.7 V lower than in a working bridge, and the S2 corner carries nearly the whole secondary voltage as AC.</source>
+        <translation>Ist D2 unterbrochen, liegen beide Ecken 0,7 V tiefer als in einer intakten Brücke, und die S2-Ecke führt fast die ganze Sekundärspannung als Wechselspannung.</translation>
+    </message>
+    <message>
+        <source>With D3 open both corners sit 1.4 V lower than in a working bridge, and each carries a little more than half the secondary voltage as AC.</source>
+        <translation>Ist D3 unterbrochen, liegen beide Ecken 1,4 V tiefer als in einer intakten Brücke, und jede führt etwas mehr als die halbe Sekundärspannung als Wechselspannung.</translation>
+    </message>
+    <message>
+        <source>With D4 open C1 charges about a volt lower than normal, and both corners rise to C1's level.</source>
+        <translation>Ist D4 unterbrochen, lädt sich C1 etwa ein Volt niedriger auf als normal, und beide Ecken steigen auf das Potenzial von C1.</translation>
+    </message>
+    <message>
+        <source>Switch open</source>
+        <translation>Schalter unterbrochen</translation>
+    </message>
+    <message>
+        <source>Fuse open</source>
+        <translation>Sicherung durchgebrannt</translation>
+    </message>
+    <message>
+        <source>Transformer primary open</source>
+        <translation>Trafo: Primärwicklung unterbrochen</translation>
+    </message>
+    <message>
+        <source>Transformer secondary open</source>
+        <translation>Trafo: Sekundärwicklung unterbrochen</translation>
+    </message>
+    <message>
+        <source>Capacitor C1 open</source>
+        <translation>Kondensator C1 unterbrochen</translation>
+    </message>
+    <message>
+        <source>Regulator U1 shorted</source>
+        <translation>Regler U1 kurzgeschlossen</translation>
+    </message>
+    <message>
+        <source>Regulator U1 open</source>
+        <translation>Regler U1 unterbrochen</translation>
+    </message>
+    <message>
+        <source>Diode D1 open</source>
+        <translation>Diode D1 unterbrochen</translation>
+    </message>
+    <message>
+        <source>Diode D2 open</source>
+        <translation>Diode D2 unterbrochen</translation>
+    </message>
+    <message>
+        <source>Diode D3 open</source>
+        <translation>Diode D3 unterbrochen</translation>
+    </message>
+    <message>
+        <source>Diode D4 open</source>
+        <translation>Diode D4 unterbrochen</translation>
+    </message>
+    <message>
+        <source>line input L1</source>
+        <translation>Netzeingang L1</translation>
+    </message>
+    <message>
+        <source>line input L2</source>
+        <translation>Netzeingang L2</translation>
+    </message>
+    <message>
+        <source>main ground</source>
+        <translation>Hauptmasse</translation>
+    </message>
+    <message>
+        <source>switch's line side</source>
+        <translation>Netzseite des Schalters</translation>
+    </message>
+    <message>
+        <source>switch's fuse side</source>
+        <translation>Sicherungsseite des Schalters</translation>
+    </message>
+    <message>
+        <source>fuse's switch side</source>
+        <translation>Schalterseite der Sicherung</translation>
+    </message>
+    <message>
+        <source>fuse's transformer side</source>
+        <translation>Trafoseite der Sicherung</translation>
+    </message>
+    <message>
+        <source>secondary lead S1</source>
+        <translation>Sekundäranschluss S1</translation>
+    </message>
+    <message>
+        <source>secondary lead S2</source>
+        <translation>Sekundäranschluss S2</translation>
+    </message>
+    <message>
+        <source>top of C1</source>
+        <translation>oberes Ende von C1</translation>
+    </message>
+    <message>
+        <source>top of R1</source>
+        <translation>oberes Ende von R1</translation>
+    </message>
+    <message>
+        <source>U1 output</source>
+        <translation>Ausgang von U1</translation>
+    </message>
+    <message>
+        <source>U1 common</source>
+        <translation>Masseanschluss von U1</translation>
+    </message>
+    <message>
+        <source>U1 input</source>
+        <translation>Eingang von U1</translation>
+    </message>
+    <message>
+        <source>primary lead P1</source>
+        <translation>Primäranschluss P1</translation>
+    </message>
+    <message>
+        <source>primary lead P2</source>
+        <translation>Primäranschluss P2</translation>
+    </message>
+    <message>
+        <source>top of D%1</source>
+        <translation>oberes Ende von D%1</translation>
+    </message>
+    <message>
+        <source>bottom of D%1</source>
+        <translation>unteres Ende von D%1</translation>
+    </message>
+    <message>
+        <source>D1 anode</source>
+        <translation>Anode von D1</translation>
+    </message>
+    <message>
+        <source>D1 cathode</source>
+        <translation>Kathode von D1</translation>
+    </message>
+    <message>
+        <source>D2 cathode</source>
+        <translation>Kathode von D2</translation>
+    </message>
+    <message>
+        <source>D2 anode</source>
+        <translation>Anode von D2</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <source>flat line at %1 V</source>
+        <translation>waagerechte Linie bei %1 V</translation>
+    </message>
+    <message>
+        <source>flat line</source>
+        <translation>waagerechte Linie</translation>
+    </message>
+    <message>
+        <source>sine, %1 V rms</source>
+        <translation>Sinus, %1 V eff.</translation>
+    </message>
+    <message>
+        <source>full-wave pulses</source>
+        <translation>Zweiweg-Halbwellen</translation>
+    </message>
+    <message>
+        <source>half-wave pulses</source>
+        <translation>Einweg-Halbwellen</translation>
+    </message>
+    <message>
+        <source>ripple once a cycle, on %1 V</source>
+        <translation>Brummspannung einmal je Periode, auf %1 V</translation>
+    </message>
+    <message>
+        <source>ripple once a cycle</source>
+        <translation>Brummspannung einmal je Periode</translation>
+    </message>
+    <message>
+        <source>ripple twice a cycle, on %1 V</source>
+        <translation>Brummspannung zweimal je Periode, auf %1 V</translation>
+    </message>
+    <message>
+        <source>ripple twice a cycle</source>
+        <translation>Brummspannung zweimal je Periode</translation>
+    </message>
+    <message>
+        <source>output dropping out twice a cycle</source>
+        <translation>Ausgang bricht zweimal je Periode ein</translation>
+    </message>
+    <message>
+        <source>output dropping out once a cycle</source>
+        <translation>Ausgang bricht einmal je Periode ein</translation>
+    </message>
+    <message>
+        <source>sine with flattened peaks</source>
+        <translation>Sinus mit abgeflachten Scheiteln</translation>
+    </message>
+    <message>
+        <source>sine with flattened tops</source>
+        <translation>Sinus, oben abgeflacht</translation>
+    </message>
+    <message>
+        <source>one flat-topped pulse a cycle</source>
+        <translation>ein oben abgeflachter Impuls je Periode</translation>
+    </message>
+    <message>
+        <source>sine with flattened bottoms</source>
+        <translation>Sinus, unten abgeflacht</translation>
+    </message>
+    <message>
+        <source>one flat-bottomed dip a cycle</source>
+        <translation>ein unten abgeflachter Einbruch je Periode</translation>
+    </message>
+    <message>
+        <source>no trace</source>
+        <translation>keine Kurve</translation>
+    </message>
+    <message>
+        <source>DC at the %1 reads %2 V, as in a working supply</source>
+        <translation>%2 V Gleichspannung am Messpunkt „%1“, wie in einem intakten Netzteil</translation>
+    </message>
+    <message>
+        <source>AC at the %1 reads %2 V, as in a working supply</source>
+        <translation>%2 V Wechselspannung am Messpunkt „%1“, wie in einem intakten Netzteil</translation>
+    </message>
+    <message>
+        <source>DC at the %1 reads %2 V, where a working supply reads %3 V</source>
+        <translation>%2 V Gleichspannung am Messpunkt „%1“, wo ein intaktes Netzteil %3 V zeigt</translation>
+    </message>
+    <message>
+        <source>AC at the %1 reads %2 V, where a working supply reads %3 V</source>
+        <translation>%2 V Wechselspannung am Messpunkt „%1“, wo ein intaktes Netzteil %3 V zeigt</translation>
+    </message>
+    <message>
+        <source>The tell-tale: %1.</source>
+        <translation>Der entscheidende Hinweis: %1.</translation>
+    </message>
+    <message>
+        <source>%1 at the %2, as in a working supply</source>
+        <translation>„%1“ am Messpunkt „%2“, wie in einem intakten Netzteil</translation>
+    </message>
+    <message>
+        <source>%1 at the %2, where a working supply shows %3</source>
+        <translation>„%1“ am Messpunkt „%2“, wo ein intaktes Netzteil „%3“ zeigt</translation>
+    </message>
+    <message>
+        <source>On the oscilloscope, look for %1 (DC coupling).</source>
+        <translation>Achten Sie am Oszilloskop (DC-Kopplung) auf %1.</translation>
+    </message>
+    <message>
+        <source>The voltages read the same with the secondary open; only the ohmmeter tells the two apart. Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the secondary reads %3 ohms, good.</source>
+        <translation>Mit unterbrochener Sekundärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden Fehler. Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm, die Wicklung ist unterbrochen; eine intakte Primärwicklung hätte %2 Ohm. Die Sekundärwicklung zeigt %3 Ohm und ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The voltages read the same with the primary open; only the ohmmeter tells the two apart. Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; the primary reads %3 ohms, good.</source>
+        <translation>Mit unterbrochener Primärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden Fehler. Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm, die Wicklung ist unterbrochen; eine intakte Sekundärwicklung hätte %2 Ohm. Die Primärwicklung zeigt %3 Ohm und ist in Ordnung.</translation>
+    </message>
+    <message>
+        <source>The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
+        <translation>Mit unterbrochener Diode D%4 wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden Fehler. Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm, die Diode ist unterbrochen; eine intakte Diode D%5 hätte %2 Ohm. Die Diode D%4 zeigt %3 Ohm und ist in Ordnung (bei normaler Polung der Messleitungen).</translation>
+    </message>
+</context>
+<context>
     <name>Velmora</name>
     <message>
         <source>Double click to </source>
