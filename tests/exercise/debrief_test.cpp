@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "support/test_access.h"
 #include "circuit/fault_explanations.h"
+#include "common/translate.h"
 #include "exercise/debrief.h"
-#include "instruments/ohmmeter.h"
 #include "exercise/session_debrief.h"
 #include "instruments/meter_error.h"
+#include "instruments/ohmmeter.h"
 #include "instruments/test_points.h"
 #include "support/circuit_fixture.h"
 #include "support/exercise_rig.h"
 #include "support/instruments_bench.h"
+#include "support/test_access.h"
 
 #include <gtest/gtest.h>
 
@@ -271,14 +272,15 @@ TEST(OhmmeterCheck, BaseReadingIsWhatTheOhmmeterShows)
                 Test_access::parameters(t).Primary_ohms = 5.25;
                 Test_access::parameters(t).Secondary_ohms = 0.125;
                 Test_access::parameters(t).Diode_forward_ohms = { 0.0, 210.5, 320.25, 430.75, 540.125 };
-                Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))] = static_cast<std::int16_t>(fault);
+                Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))]
+                    = static_cast<std::int16_t>(fault);
                 t.test_part_on_ohmmeter(c.part);
                 if (reversed)
                     t.reverse_ohmmeter_leads();
                 t.switch_ohmmeter_on(); // the script is empty: no error
                 EXPECT_EQ(bench.text(Control::ohmmeter_display),
-                    General_format(
-                        *Ohmmeter_base_reading(c.part_number, fault, Test_access::parameters(t), reversed), Reading_precision));
+                    General_format(*Ohmmeter_base_reading(c.part_number, fault, Test_access::parameters(t), reversed),
+                        Reading_precision));
             }
 }
 
@@ -435,6 +437,146 @@ TEST(MakeDebrief, AFaultTheTypeNeverDrawsGivesNoLesson)
     EXPECT_EQ(d.explanation, "");
     EXPECT_EQ(d.tell_tale, "");
     EXPECT_TRUE(d.tell_tale_places.empty());
+}
+
+// Where the board's rectifier is part of a sentence, each type has its own
+// text; these are the texts as the lesson has always shown them.
+TEST(FaultExplanation, NamesEachBoardsOwnRectifier)
+{
+    const struct {
+        const char* type;
+        int code;
+        const char* text;
+    } cases[] = {
+        { "bridge", 1,
+            "The switch does not close, so the mains stops at it. The fuse, the transformer, the bridge, C1 and the "
+            "regulator get nothing: every point past the switch reads 0 V, and only the line input and the switch's "
+            "line side carry the mains." },
+        { "halfwave", 2,
+            "The fuse has blown open. The mains passes the switch and reaches the fuse, but not the transformer's "
+            "primary, so the secondary, the diode, C1 and the regulator are all dead." },
+        { "fullwave", 4,
+            "The secondary winding is broken. The primary is fed normally, but the secondary delivers nothing, so the "
+            "two diodes, C1 and the regulator read 0 V. An open primary gives exactly the same voltages; only the "
+            "ohmmeter tells the two windings apart." },
+        { "bridge", 5,
+            "Without the filter capacitor nothing holds the voltage up between the peaks: the bridge delivers bare "
+            "full-wave pulses, two per line cycle. The top of C1 reads a much lower DC and several volts of AC instead "
+            "of a small ripple, and the regulator drops out near every zero crossing, so its output reads below its "
+            "rating." },
+        { "fullwave", 5,
+            "Without the filter capacitor nothing holds the voltage up between the peaks: the two diodes deliver bare "
+            "full-wave pulses, two per line cycle. The top of C1 reads a much lower DC and several volts of AC instead "
+            "of a small ripple, and the regulator drops out near every zero crossing, so its output reads below its "
+            "rating." },
+        { "halfwave", 7,
+            "The regulator is open: its input gets the normal filtered voltage from C1, but nothing comes out. Every "
+            "point up to the regulator's input reads as in a working supply; only the output reads 0 V." },
+        { "fullwave", 9,
+            "With D2 open only one half of the centre-tapped secondary is used, so the supply works as a half-wave "
+            "rectifier: C1 is charged once per line cycle, its ripple doubles and falls to line frequency, and the "
+            "regulator still holds its output. An open D1 gives exactly the same voltages; only the ohmmeter tells "
+            "which diode is open." },
+        { "bridge", 11,
+            "With one diode open the bridge conducts on one half of each line cycle only, so it works as a half-wave "
+            "rectifier: C1 is charged once per cycle, its ripple doubles and falls to line frequency, and the "
+            "regulator still holds its output. With D4 open C1 charges about a volt lower than normal, and both "
+            "corners rise to C1's level." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Fault_explanation(c.type, c.code), c.text) << c.type << " " << c.code;
+}
+
+// The lesson in another language: the translation's own words and order
+// around the arguments, and the numbers written as the meters write them.
+class Translated_lesson : public ::testing::Test {
+protected:
+    void TearDown() override { Set_translation({}); }
+};
+
+// A lookup that keeps of every text only its placeholders, "{%2|%1}" for
+// "... %1 ... %2 ..." put the other way round: what is left of the lesson is
+// what no translation can reach.
+std::string Placeholders_reversed(const char*, const char* english)
+{
+    std::vector<std::string> found;
+    for (const char* c = english; *c; ++c)
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9')
+            found.push_back(std::string(c, 2));
+    std::string text = "{";
+    for (auto it = found.rbegin(); it != found.rend(); ++it)
+        text += (it == found.rbegin() ? "" : "|") + *it;
+    return text + "}";
+}
+
+TEST_F(Translated_lesson, EveryWordOfEveryLessonGoesThroughTheTranslation)
+{
+    Set_translation(Placeholders_reversed);
+    for (const auto& type : Supply_types)
+        for (int code : Fault_codes_drawn(type))
+            for (bool voltmeter : { true, false }) {
+                Debrief_inputs in = Everyday(type, code, voltmeter);
+                in.Decimal_separator = ",";
+                for (int point : Shown_points(type))
+                    for (int row : { DC_row, AC_row })
+                        in.Probes.push_back({ point, row, "1,5" });
+                const Debrief d = Make_debrief(in);
+                std::vector<std::string> texts { d.fault, d.explanation, d.tell_tale, d.ohmmeter };
+                for (const Probe_row& row : d.probes)
+                    texts.insert(texts.end(), { row.point, row.setting, row.seen, row.working });
+                for (const std::string& text : texts) {
+                    // Left are only the arguments, numbers with a decimal comma,
+                    // and the space between two whole sentences.
+                    const bool only_arguments = std::all_of(text.begin(), text.end(), [](char c) {
+                        return (c >= '0' && c <= '9') || c == ',' || c == '-' || c == '{' || c == '}' || c == '|'
+                            || c == ' ';
+                    });
+                    EXPECT_TRUE(only_arguments)
+                        << type << " " << code << (voltmeter ? " voltmeter: " : " scope: ") << text;
+                }
+            }
+}
+
+TEST_F(Translated_lesson, ArgumentsGoWhereTheTranslationPutsThem)
+{
+    Set_translation(Placeholders_reversed);
+    Debrief_inputs in = Everyday("bridge", 2, true);
+    in.Probes = { { 18, DC_row, "0,021" } };
+    in.Decimal_separator = ",";
+    Debrief d = Make_debrief(in);
+    // The tell-tale of an open fuse, its two readings listed the other way
+    // round: the transformer side (working supply's reading, reading, point),
+    // then the switch side as in a working supply (reading, point).
+    EXPECT_EQ(d.tell_tale, "{{{120|0|{}}|{120|{}}}}");
+    EXPECT_EQ(d.probes[0].working, "12,74");
+
+    in = Everyday("fullwave", 9, true);
+    in.Decimal_separator = ",";
+    // Open diode D2 (99999 ohms, 320.25 when good), good diode D1 (210.5 ohms),
+    // the placeholders in the reverse of the English order: D1, D2, the open
+    // reading, D2, the good reading, D1, D1's reading.
+    EXPECT_EQ(Make_debrief(in).ohmmeter, "{210,5|1|320,25|2|99999|2|1}");
+}
+
+TEST(MakeDebrief, WritesEveryNumberWithTheMetersDecimalSeparator)
+{
+    Debrief_inputs in = Everyday("fullwave", 5, false);
+    in.Decimal_separator = ",";
+    in.Probes = { { 18, AC_row, "stale" }, { 18, DC_row, "stale" } };
+    const Debrief d = Make_debrief(in);
+    EXPECT_EQ(d.tell_tale,
+        "On the oscilloscope, look for full-wave pulses at the top of C1, where a working supply "
+        "shows ripple twice a cycle, on 13,44 V (DC coupling).");
+    EXPECT_EQ(d.probes[1].working, "ripple twice a cycle, on 13,44 V");
+
+    in = Everyday("bridge", 3, true);
+    in.Decimal_separator = ",";
+    in.Probes = { { 18, DC_row, "0,021" } };
+    const Debrief meter = Make_debrief(in);
+    EXPECT_EQ(meter.probes[0].working, "12,74");
+    EXPECT_NE(
+        meter.ohmmeter.find("where a good primary reads 5,25 ohms; the secondary reads 0,13 ohms"), std::string::npos)
+        << meter.ohmmeter;
 }
 
 // ---- the session's side: the probe log and the lesson's availability ---------
