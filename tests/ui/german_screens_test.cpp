@@ -3,13 +3,21 @@
 #include "screen_driver.h"
 
 #include "exercise/board_controls.h"
+#include "support/test_access.h"
 #include "ui/art_cache.h"
+#include "ui/debrief_panel.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -143,4 +151,126 @@ TEST(German_screens, words_in_the_artwork_follow_the_language)
     ASSERT_FALSE(german.isNull());
     ASSERT_FALSE(english.isNull());
     EXPECT_NE(german, english);
+}
+
+namespace {
+
+struct Lesson_on_screen {
+    QString title;
+    QString text;
+    std::vector<QStringList> rows;
+};
+
+// A troubleshooting supply with the given fault, probed at `points`, graded
+// after three wrong answers and explained.
+Lesson_on_screen Lesson_after_grading(Screen_driver& d, const char* exercise, int fault, std::vector<int> points)
+{
+    d.continue_from_splash();
+    d.start(exercise);
+    Test_access::faults(d.session())[static_cast<std::size_t>(Test_access::current_problem(d.session()))]
+        = static_cast<std::int16_t>(fault);
+    Test_access::set_up_supply(d.session());
+    for (int point : points)
+        d.click(Test_point_hotspot(point));
+    for (int i = 0; i < 3; ++i) {
+        d.click_radio_item(Control::RadioGroup1, fault == 1 ? 1 : 0);
+        d.click(Control::Replace_part_button);
+    }
+    d.click(d.app().workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button")));
+    ui::Debrief_panel* panel = d.app().workbench().debrief();
+    EXPECT_TRUE(panel->isVisible());
+    Lesson_on_screen lesson;
+    lesson.title = panel->findChild<QLabel*>(QStringLiteral("Debrief_fault"))->text();
+    lesson.text = panel->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"))->toPlainText();
+    const QTableWidget* table = panel->probe_table();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        lesson.rows.push_back(cells);
+    }
+    return lesson;
+}
+
+} // namespace
+
+TEST(German_screens, the_lesson_speaks_german_with_decimal_commas)
+{
+    const struct {
+        const char* exercise;
+        int fault;
+        const char* title;
+        const char* tell_tale_opening;
+        const char* ohmmeter_opening; // empty where the voltages are enough
+    } cases[] = {
+        { "Bridge_Trouble_with_Voltmeter", 3, "Trafo: Primärwicklung unterbrochen",
+            "Der entscheidende Hinweis: ", "Mit unterbrochener Sekundärwicklung" },
+        { "Fullwave_Trouble_with_Scope", 5, "Kondensator C1 unterbrochen",
+            "Achten Sie am Oszilloskop (DC-Kopplung) auf ", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exercise);
+        Screen_driver d(QSize(640, 480), 12345, German);
+        const Lesson_on_screen lesson = Lesson_after_grading(d, c.exercise, c.fault, { 18, 8, 20 });
+        EXPECT_EQ(lesson.title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(lesson.text.contains(QString::fromUtf8(c.tell_tale_opening))) << lesson.text.toStdString();
+        EXPECT_EQ(lesson.text.contains(QStringLiteral("Doppelklicken Sie")), *c.ohmmeter_opening != '\0');
+        if (*c.ohmmeter_opening) {
+            EXPECT_TRUE(lesson.text.contains(QString::fromUtf8(c.ohmmeter_opening))) << lesson.text.toStdString();
+        }
+        // The point names where the tell-tale and the table name them.
+        EXPECT_TRUE(lesson.text.contains(QString::fromUtf8("„")));
+        ASSERT_EQ(lesson.rows.size(), 3u);
+        EXPECT_EQ(lesson.rows[0][0], QStringLiteral("Oberes Ende von C1"));
+        EXPECT_EQ(lesson.rows[1][0], QString::fromUtf8("Sekundäranschluss S1"));
+        EXPECT_EQ(lesson.rows[2][0], QStringLiteral("Ausgang von U1"));
+
+        // Nothing English is left, and every number has a decimal comma.
+        QString everything = lesson.title + u'\n' + lesson.text;
+        for (const QStringList& row : lesson.rows)
+            everything += u'\n' + row.join(u'\t');
+        for (const char* english : { " reads ", " at the ", "working supply", "tell-tale", "look for", " ohms",
+                 "ripple", "pulses", "sine", " open", "Top of", "lead", "output" })
+            EXPECT_FALSE(everything.contains(QLatin1String(english), Qt::CaseInsensitive))
+                << english << " in " << everything.toStdString();
+        EXPECT_FALSE(everything.contains(QRegularExpression(QStringLiteral("\\d\\.\\d")))) << everything.toStdString();
+        EXPECT_TRUE(everything.contains(QRegularExpression(QStringLiteral("\\d,\\d")))) << everything.toStdString();
+    }
+}
+
+// A translation that drops an argument, or brings one the source does not
+// have, shows the student a wrong or a missing number.
+TEST(German_screens, every_translation_keeps_the_arguments_of_its_source)
+{
+    QFile file(QStringLiteral(VELMORA_GERMAN_TS));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << VELMORA_GERMAN_TS;
+    QXmlStreamReader xml(&file);
+    const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const auto placeholders = [&](const QString& text) {
+        QStringList found;
+        for (auto it = placeholder.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.removeDuplicates();
+        found.sort();
+        return found;
+    };
+    QString context, source;
+    int lesson_messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString translation = xml.readElementText();
+            EXPECT_FALSE(translation.isEmpty()) << context.toStdString() << ": " << source.toStdString();
+            EXPECT_EQ(placeholders(translation), placeholders(source))
+                << context.toStdString() << ": " << source.toStdString() << " -> " << translation.toStdString();
+            lesson_messages += context == QLatin1String("Lesson");
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(lesson_messages, 0); // the lesson's texts are in the file at all
 }
