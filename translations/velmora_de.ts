@@ -100,7 +100,7 @@
     <name>Lesson</name>
     <message>
         <source>With one diode open the bridge conducts on one half of each line cycle only, so it works as a half-wave rectifier: C1 is charged once per cycle, its ripple doubles and falls to line frequency, and the regulator still holds its output.</source>
-        <translation>Ist eine Diode unterbrochen, leitet die Brücke nur in einer Hälfte jeder Netzperiode und arbeitet so als Einweggleichrichter: C1 wird nur einmal je Periode geladen, seine Brummspannung verdoppelt sich und hat nun Netzfrequenz, und der Spannungsregler hält seine Ausgangsspannung trotzdem.</translation>
+        <translation>Ist eine Diode unterbrochen, leitet die Brücke nur in einer Hälfte jeder Netzperiode und arbeitet so als Einweggleichrichter: C1 wird nur einmal je Periode geladen, seine Brummspannung verdoppelt sich und hat Netzfrequenz; der Spannungsregler hält den Ausgang trotzdem.</translation>
     </message>
     <message>
         <source>The switch does not close, so the mains stops at it. The fuse, the transformer, the bridge, C1 and the regulator get nothing: every point past the switch reads 0 V, and only the line input and the switch's line side carry the mains.</source>
@@ -128,15 +128,15 @@
     </message>
     <message>
         <source>The primary winding is broken, so no current flows in it and nothing is induced in the secondary. The mains reaches the primary, but the secondary, the bridge, C1 and the regulator read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
-        <translation>Die Primärwicklung ist unterbrochen: In ihr fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, Brückengleichrichter, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+        <translation>Die Primärwicklung ist unterbrochen: Es fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, Brückengleichrichter, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
     </message>
     <message>
         <source>The primary winding is broken, so no current flows in it and nothing is induced in the secondary. The mains reaches the primary, but the secondary, the two diodes, C1 and the regulator read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
-        <translation>Die Primärwicklung ist unterbrochen: In ihr fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, beide Dioden, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+        <translation>Die Primärwicklung ist unterbrochen: Es fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, beide Dioden, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
     </message>
     <message>
         <source>The primary winding is broken, so no current flows in it and nothing is induced in the secondary. The mains reaches the primary, but the secondary, the diode, C1 and the regulator read 0 V. An open secondary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
-        <translation>Die Primärwicklung ist unterbrochen: In ihr fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, Diode, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
+        <translation>Die Primärwicklung ist unterbrochen: Es fließt kein Strom, also wird in der Sekundärwicklung nichts induziert. Die Netzspannung erreicht die Primärwicklung, aber Sekundärwicklung, Diode, C1 und Spannungsregler zeigen 0 V. Eine unterbrochene Sekundärwicklung ergibt genau dieselben Spannungen; nur das Ohmmeter unterscheidet die beiden Wicklungen.</translation>
     </message>
     <message>
         <source>The secondary winding is broken. The primary is fed normally, but the secondary delivers nothing, so the bridge, C1 and the regulator read 0 V. An open primary gives exactly the same voltages; only the ohmmeter tells the two windings apart.</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>With D1 open only one half of the centre-tapped secondary is used, so the supply works as a half-wave rectifier: C1 is charged once per line cycle, its ripple doubles and falls to line frequency, and the regulator still holds its output. An open D2 gives exactly the same voltages; only the ohmmeter tells which diode is open.</source>
-        <translation>Ist D1 unterbrochen, wird nur eine Hälfte der Sekundärwicklung mit Mittelanzapfung genutzt, und das Netzteil arbeitet als Einweggleichrichter: C1 wird nur einmal je Netzperiode geladen, seine Brummspannung verdoppelt sich und hat nun Netzfrequenz, und der Spannungsregler hält seine Ausgangsspannung trotzdem. Eine unterbrochene D2 ergibt genau dieselben Spannungen; nur das Ohmmeter zeigt, welche Diode unterbrochen ist.</translation>
+        <translation>Ist D1 unterbrochen, wird nur eine Hälfte der Sekundärwicklung mit Mittelanzapfung genutzt: Das Netzteil arbeitet als Einweggleichrichter, C1 wird nur einmal je Netzperiode geladen, seine Brummspannung verdoppelt sich und hat Netzfrequenz; der Spannungsregler hält den Ausgang trotzdem. Eine unterbrochene D2 ergibt dieselben Spannungen; nur das Ohmmeter zeigt, welche Diode unterbrochen ist.</translation>
     </message>
     <message>
         <source>With D2 open only one half of the centre-tapped secondary is used, so the supply works as a half-wave rectifier: C1 is charged once per line cycle, its ripple doubles and falls to line frequency, and the regulator still holds its output. An open D1 gives exactly the same voltages; only the ohmmeter tells which diode is open.</source>
-        <translation>Ist D2 unterbrochen, wird nur eine Hälfte der Sekundärwicklung mit Mittelanzapfung genutzt, und das Netzteil arbeitet als Einweggleichrichter: C1 wird nur einmal je Netzperiode geladen, seine Brummspannung verdoppelt sich und hat nun Netzfrequenz, und der Spannungsregler hält seine Ausgangsspannung trotzdem. Eine unterbrochene D1 ergibt genau dieselben Spannungen; nur das Ohmmeter zeigt, welche Diode unterbrochen ist.</translation>
+        <translation>Ist D2 unterbrochen, wird nur eine Hälfte der Sekundärwicklung mit Mittelanzapfung genutzt: Das Netzteil arbeitet als Einweggleichrichter, C1 wird nur einmal je Netzperiode geladen, seine Brummspannung verdoppelt sich und hat Netzfrequenz; der Spannungsregler hält den Ausgang trotzdem. Eine unterbrochene D1 ergibt dieselben Spannungen; nur das Ohmmeter zeigt, welche Diode unterbrochen ist.</translation>
     </message>
     <message>
         <source>With D1 open the S1 corner sits at only about 1.4 V DC, far below the S2 corner.</source>
@@ -356,27 +356,27 @@
     </message>
     <message>
         <source>ripple once a cycle, on %1 V</source>
-        <translation>Brummspannung einmal je Periode, auf %1 V</translation>
+        <translation>Brummspannung 1× je Periode, auf %1 V</translation>
     </message>
     <message>
         <source>ripple once a cycle</source>
-        <translation>Brummspannung einmal je Periode</translation>
+        <translation>Brummspannung 1× je Periode</translation>
     </message>
     <message>
         <source>ripple twice a cycle, on %1 V</source>
-        <translation>Brummspannung zweimal je Periode, auf %1 V</translation>
+        <translation>Brummspannung 2× je Periode, auf %1 V</translation>
     </message>
     <message>
         <source>ripple twice a cycle</source>
-        <translation>Brummspannung zweimal je Periode</translation>
+        <translation>Brummspannung 2× je Periode</translation>
     </message>
     <message>
         <source>output dropping out twice a cycle</source>
-        <translation>Ausgang bricht zweimal je Periode ein</translation>
+        <translation>Ausgang bricht 2× je Periode ein</translation>
     </message>
     <message>
         <source>output dropping out once a cycle</source>
-        <translation>Ausgang bricht einmal je Periode ein</translation>
+        <translation>Ausgang bricht 1× je Periode ein</translation>
     </message>
     <message>
         <source>sine with flattened peaks</source>
@@ -404,19 +404,19 @@
     </message>
     <message>
         <source>DC at the %1 reads %2 V, as in a working supply</source>
-        <translation>%2 V Gleichspannung am Messpunkt „%1“, wie in einem intakten Netzteil</translation>
+        <translation>%2 V DC am Messpunkt „%1“, wie im intakten Netzteil</translation>
     </message>
     <message>
         <source>AC at the %1 reads %2 V, as in a working supply</source>
-        <translation>%2 V Wechselspannung am Messpunkt „%1“, wie in einem intakten Netzteil</translation>
+        <translation>%2 V AC am Messpunkt „%1“, wie im intakten Netzteil</translation>
     </message>
     <message>
         <source>DC at the %1 reads %2 V, where a working supply reads %3 V</source>
-        <translation>%2 V Gleichspannung am Messpunkt „%1“, wo ein intaktes Netzteil %3 V zeigt</translation>
+        <translation>%2 V DC am Messpunkt „%1“ (intaktes Netzteil: %3 V)</translation>
     </message>
     <message>
         <source>AC at the %1 reads %2 V, where a working supply reads %3 V</source>
-        <translation>%2 V Wechselspannung am Messpunkt „%1“, wo ein intaktes Netzteil %3 V zeigt</translation>
+        <translation>%2 V AC am Messpunkt „%1“ (intaktes Netzteil: %3 V)</translation>
     </message>
     <message>
         <source>The tell-tale: %1.</source>
@@ -424,11 +424,11 @@
     </message>
     <message>
         <source>%1 at the %2, as in a working supply</source>
-        <translation>„%1“ am Messpunkt „%2“, wie in einem intakten Netzteil</translation>
+        <translation>„%1“ am Messpunkt „%2“, wie im intakten Netzteil</translation>
     </message>
     <message>
         <source>%1 at the %2, where a working supply shows %3</source>
-        <translation>„%1“ am Messpunkt „%2“, wo ein intaktes Netzteil „%3“ zeigt</translation>
+        <translation>„%1“ am Messpunkt „%2“ (intaktes Netzteil: „%3“)</translation>
     </message>
     <message>
         <source>On the oscilloscope, look for %1 (DC coupling).</source>
@@ -436,15 +436,15 @@
     </message>
     <message>
         <source>The voltages read the same with the secondary open; only the ohmmeter tells the two apart. Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the secondary reads %3 ohms, good.</source>
-        <translation>Mit unterbrochener Sekundärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden Fehler. Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm, die Wicklung ist unterbrochen; eine intakte Primärwicklung hätte %2 Ohm. Die Sekundärwicklung zeigt %3 Ohm und ist in Ordnung.</translation>
+        <translation>Mit unterbrochener Sekundärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Sekundärwicklung zeigt %3 Ohm (in Ordnung).</translation>
     </message>
     <message>
         <source>The voltages read the same with the primary open; only the ohmmeter tells the two apart. Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; the primary reads %3 ohms, good.</source>
-        <translation>Mit unterbrochener Primärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden Fehler. Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm, die Wicklung ist unterbrochen; eine intakte Sekundärwicklung hätte %2 Ohm. Die Primärwicklung zeigt %3 Ohm und ist in Ordnung.</translation>
+        <translation>Mit unterbrochener Primärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Primärwicklung zeigt %3 Ohm (in Ordnung).</translation>
     </message>
     <message>
         <source>The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
-        <translation>Mit unterbrochener Diode D%4 wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden Fehler. Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm, die Diode ist unterbrochen; eine intakte Diode D%5 hätte %2 Ohm. Die Diode D%4 zeigt %3 Ohm und ist in Ordnung (bei normaler Polung der Messleitungen).</translation>
+        <translation>Mit unterbrochener Diode D%4 wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte D%5 hätte %2 Ohm; die Diode D%4 zeigt %3 Ohm (in Ordnung, bei normaler Polung).</translation>
     </message>
 </context>
 <context>

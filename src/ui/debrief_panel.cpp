@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -111,29 +113,14 @@ void Debrief_panel::open(const Debrief& debrief)
 
     // Paragraphs a short step apart: the panel has little height to spare.
     const QString paragraph = QStringLiteral("<p style=\"margin:0 0 4px 0\">");
-    QString html = paragraph + Q(debrief.explanation).toHtmlEscaped() + QStringLiteral("</p>");
-    html += paragraph + QStringLiteral("<b style=\"color:%1\">").arg(Tell_tale_colour.name())
+    html_ = paragraph + Q(debrief.explanation).toHtmlEscaped() + QStringLiteral("</p>");
+    html_ += paragraph + QStringLiteral("<b style=\"color:%1\">").arg(Tell_tale_colour.name())
         + Q(debrief.tell_tale).toHtmlEscaped() + QStringLiteral("</b></p>");
     if (!debrief.ohmmeter.empty())
-        html += paragraph + Q(debrief.ohmmeter).toHtmlEscaped() + QStringLiteral("</p>");
-    text_->setHtml(html);
-    // The text takes the height it needs, within bounds; the table the rest.
-    // Measured on the screen, at its scale; placed in design units.
-    constexpr int top = 26, bottom = 203, gap = 3;
-    const double s = Design_scale(this);
-    text_->document()->setTextWidth(text_->width() - 2 * text_->frameWidth());
-    const double wanted = (std::ceil(text_->document()->size().height()) + 2 * text_->frameWidth()) / s;
-    const int text_height = std::clamp(static_cast<int>(std::ceil(wanted)), 48, 124);
-    Design_stage::set_design_rect(text_, { 6, top, 410, text_height });
-    Design_stage::set_design_rect(table_, { 6, top + text_height + gap, 410, bottom - top - text_height - gap });
-    const auto scaled = [s](int design) { return static_cast<int>(std::lround(design * s)); };
-    table_->horizontalHeader()->setFixedHeight(scaled(16));
-    table_->verticalHeader()->setMinimumSectionSize(scaled(14));
-    table_->setColumnWidth(0, scaled(118));
-    table_->setColumnWidth(1, scaled(44));
-    table_->setColumnWidth(2, scaled(118));
+        html_ += paragraph + Q(debrief.ohmmeter).toHtmlEscaped() + QStringLiteral("</p>");
 
     fill_table(debrief);
+    lay_out();
 
     for (QWidget* m : markers_)
         delete m;
@@ -156,6 +143,69 @@ void Debrief_panel::open(const Debrief& debrief)
     text_->setFocus(Qt::OtherFocusReason);
 }
 
+void Debrief_panel::lay_out()
+{
+    constexpr int top = 26, bottom = 203, gap = 3, width = 410;
+    const double s = Design_scale(this);
+    const auto scaled = [s](int design) { return static_cast<int>(std::lround(design * s)); };
+
+    // The setting's column as wide as its heading, which some languages
+    // make longer; the working supply's column, last, takes what is left.
+    const QFontMetrics heading(table_->horizontalHeader()->font());
+    const int setting_width
+        = std::max(scaled(44), heading.horizontalAdvance(table_->horizontalHeaderItem(1)->text()) + scaled(8));
+    table_->horizontalHeader()->setFixedHeight(scaled(16));
+    table_->verticalHeader()->setMinimumSectionSize(scaled(14));
+    table_->setColumnWidth(0, scaled(118));
+    table_->setColumnWidth(1, setting_width);
+    table_->setColumnWidth(2, scaled(118));
+    // The tell-tale's rows, in bold, in the table's size at this scale.
+    QFont bold = table_->font();
+    bold.setBold(true);
+    for (int row = 0; row < table_->rowCount(); ++row)
+        for (int column = 0; column < table_->columnCount(); ++column)
+            if (QTableWidgetItem* item = table_->item(row, column); item && item->font().bold())
+                item->setFont(bold);
+    table_->resizeRowsToContents();
+
+    // The text takes the height it needs, the table the rest, with room for
+    // its header and its first row whole. A lesson longer than that (in some
+    // languages most are) is set a size or two smaller, so that it shows
+    // whole rather than behind a scroll bar. Measured at the screen's scale;
+    // placed in design units.
+    const int least_table = static_cast<int>(
+        std::ceil((table_->horizontalHeader()->height() + table_->rowHeight(0) + 2 * table_->frameWidth()) / s));
+    const int most = bottom - top - gap - least_table;
+    const int frame = text_->frameWidth();
+    int wanted = most;
+    for (const int pixels : { 10, 9, 8 }) {
+        text_->setHtml(html_);
+        QTextCursor all(text_->document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat size;
+        size.setFontPointSize(Scaled_font(Ui_font(pixels), s).pointSizeF());
+        all.mergeCharFormat(size);
+        // Measured as wide as it is beside a scroll bar: a text that fits
+        // there fits without one, and never brings one up by being narrowed.
+        text_->document()->setTextWidth(scaled(width) - 2 * frame - text_->verticalScrollBar()->sizeHint().width());
+        wanted = static_cast<int>(std::ceil((text_->document()->size().height() + 2 * frame) / s));
+        if (wanted <= most)
+            break;
+    }
+    const int text_height = std::clamp(wanted, 48, most);
+    Design_stage::set_design_rect(text_, { 6, top, width, text_height });
+    Design_stage::set_design_rect(table_, { 6, top + text_height + gap, width, bottom - top - text_height - gap });
+    table_->resizeRowsToContents();
+}
+
+void Debrief_panel::resizeEvent(QResizeEvent* e)
+{
+    QFrame::resizeEvent(e);
+    // A new scale: the text is measured again at the new size.
+    if (!html_.isEmpty())
+        lay_out();
+}
+
 void Debrief_panel::fill_table(const Debrief& debrief)
 {
     table_->clearSpans();
@@ -168,7 +218,8 @@ void Debrief_panel::fill_table(const Debrief& debrief)
         return;
     }
     table_->setRowCount(static_cast<int>(debrief.probes.size()));
-    QFont tell_tale_font = Ui_font(10, true);
+    QFont tell_tale_font = table_->font();
+    tell_tale_font.setBold(true);
     for (int row = 0; row < table_->rowCount(); ++row) {
         const Probe_row& probe = debrief.probes[static_cast<std::size_t>(row)];
         const QString cells[] = { Q(probe.point), Q(probe.setting), Q(probe.seen), Q(probe.working) };
@@ -182,7 +233,6 @@ void Debrief_panel::fill_table(const Debrief& debrief)
             table_->setItem(row, column, item);
         }
     }
-    table_->resizeRowsToContents();
 }
 
 void Debrief_panel::close_debrief()

@@ -38,15 +38,19 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void fill_table(const Debrief& debrief);
+    // Sizes the text and the table to the lesson and the screen's scale.
+    void lay_out();
     QWidget* board_;
     QLabel* title_;
     QPushButton* close_;
     QTextBrowser* text_;
     QTableWidget* table_;
     std::vector<QWidget*> markers_;
+    QString html_; // the lesson's text, set in the size that fits
 };
 
 } // namespace velmora::ui

@@ -4,11 +4,14 @@
 #include "screen_driver.h"
 
 #include "circuit/fault_explanations.h"
+#include "exercise/session_debrief.h"
 #include "instruments/test_points.h"
 #include "ui/debrief_panel.h"
+#include "ui/design_stage.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QtTest/QTest>
@@ -202,6 +205,76 @@ TEST(DebriefScreen, ClosesWhenTheExerciseIsLeftAndPracticeHasNone)
     // Even pressed, the button does nothing in practice.
     Explain_button(d)->click();
     EXPECT_FALSE(Panel(d)->isVisible());
+}
+
+// German says the same in more words: every lesson of every fault, in either
+// language and at the smallest and a large window, shows whole, the text
+// without a scroll bar and the table with room for a row of probes.
+TEST(DebriefScreen, EveryLessonShowsWholeInEitherLanguage)
+{
+    for (const QLocale& locale :
+        { QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany) })
+        for (const QSize window : { QSize(640, 480), QSize(1920, 1080) }) {
+            Screen_driver d(window, 2024, locale);
+            d.continue_from_splash();
+            for (const char* exercise :
+                { "Bridge_Trouble_with_Voltmeter", "Bridge_Trouble_with_Scope", "Fullwave_Trouble_with_Voltmeter",
+                    "Fullwave_Trouble_with_Scope", "Halfwave_Trouble_with_Voltmeter", "Halfwave_Trouble_with_Scope" }) {
+                d.start(exercise);
+                Session& t = d.session();
+                for (int fault : Fault_codes_drawn(t.supply_type())) {
+                    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))]
+                        = static_cast<std::int16_t>(fault);
+                    Test_access::set_up_supply(t);
+                    t.probe(18);
+                    Panel(d)->open(Debrief_of_current_supply(t));
+                    d.settle();
+                    const auto* text = Panel(d)->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+                    const QTableWidget* table = Panel(d)->probe_table();
+                    const std::string where = locale.name().toStdString() + " " + std::to_string(window.width()) + " "
+                        + exercise + " fault " + std::to_string(fault);
+                    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0)
+                        << where << ": " << text->document()->size().height() << " in " << text->viewport()->height();
+                    EXPECT_GE(table->viewport()->height(), table->rowHeight(0))
+                        << where << ": a row of " << table->rowHeight(0) << " in " << table->viewport()->height();
+                    // A tell-tale row is set in bold, as large as the others
+                    // (which take the table's font).
+                    for (int column = 0; column < table->columnCount(); ++column)
+                        if (table->item(0, column)->font().bold())
+                            EXPECT_EQ(table->item(0, column)->font().pointSizeF(), table->font().pointSizeF()) << where;
+                    Panel(d)->close_debrief();
+                }
+                d.answer_next_dialog(QMessageBox::Yes);
+                d.click(Control::Quit_button_one);
+            }
+        }
+}
+
+// The window changes size with the lesson open: the lesson is laid out
+// again at the new scale, still whole.
+TEST(DebriefScreen, KeepsTheLessonWholeWhenTheWindowChangesSize)
+{
+    Screen_driver d(QSize(640, 480), 2024, QLocale(QLocale::German, QLocale::Germany));
+    d.continue_from_splash();
+    d.start("Fullwave_Trouble_with_Scope");
+    Session& t = d.session();
+    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))] = 8;
+    Test_access::set_up_supply(t);
+    t.probe(18);
+    Panel(d)->open(Debrief_of_current_supply(t));
+    d.settle();
+    const auto* text = Panel(d)->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+    const QTableWidget* table = Panel(d)->probe_table();
+    ASSERT_TRUE(table->item(0, 0)->font().bold()); // the capacitor's top is this fault's tell-tale
+    const qreal small_text = table->item(0, 0)->font().pointSizeF();
+
+    d.app().workbench().resize(QSize(1920, 1080));
+    d.settle();
+    ASSERT_GT(Design_scale(Panel(d)), 2.0);
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
+    EXPECT_GE(table->viewport()->height(), table->rowHeight(0));
+    EXPECT_EQ(table->item(0, 0)->font().pointSizeF(), table->font().pointSizeF());
+    EXPECT_GT(table->item(0, 0)->font().pointSizeF(), 2 * small_text);
 }
 
 } // namespace
