@@ -207,9 +207,38 @@ TEST(DebriefScreen, ClosesWhenTheExerciseIsLeftAndPracticeHasNone)
     EXPECT_FALSE(Panel(d)->isVisible());
 }
 
+// The lesson of `fault` on the supply of the exercise under way, after the
+// student probed the top of the filter capacitor.
+void Open_lesson(Screen_driver& d, int fault)
+{
+    Session& t = d.session();
+    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))]
+        = static_cast<std::int16_t>(fault);
+    Test_access::set_up_supply(t);
+    t.probe(18);
+    Panel(d)->open(Debrief_of_current_supply(t));
+    d.settle();
+}
+
+// The text without a scroll bar, the table with room for its first row, and
+// a tell-tale row in bold as large as the others (which take the table's font).
+void Expect_lesson_whole(Screen_driver& d, const std::string& where)
+{
+    const auto* text = Panel(d)->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+    const QTableWidget* table = Panel(d)->probe_table();
+    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0)
+        << where << ": " << text->document()->size().height() << " in " << text->viewport()->height();
+    EXPECT_GE(table->viewport()->height(), table->rowHeight(0))
+        << where << ": a row of " << table->rowHeight(0) << " in " << table->viewport()->height();
+    for (int column = 0; column < table->columnCount(); ++column) {
+        if (table->item(0, column)->font().bold()) {
+            EXPECT_EQ(table->item(0, column)->font().pointSizeF(), table->font().pointSizeF()) << where;
+        }
+    }
+}
+
 // German says the same in more words: every lesson of every fault, in either
-// language and at the smallest and a large window, shows whole, the text
-// without a scroll bar and the table with room for a row of probes.
+// language and at the smallest and a large window, shows whole.
 TEST(DebriefScreen, EveryLessonShowsWholeInEitherLanguage)
 {
     for (const QLocale& locale :
@@ -221,27 +250,11 @@ TEST(DebriefScreen, EveryLessonShowsWholeInEitherLanguage)
                 { "Bridge_Trouble_with_Voltmeter", "Bridge_Trouble_with_Scope", "Fullwave_Trouble_with_Voltmeter",
                     "Fullwave_Trouble_with_Scope", "Halfwave_Trouble_with_Voltmeter", "Halfwave_Trouble_with_Scope" }) {
                 d.start(exercise);
-                Session& t = d.session();
-                for (int fault : Fault_codes_drawn(t.supply_type())) {
-                    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))]
-                        = static_cast<std::int16_t>(fault);
-                    Test_access::set_up_supply(t);
-                    t.probe(18);
-                    Panel(d)->open(Debrief_of_current_supply(t));
-                    d.settle();
-                    const auto* text = Panel(d)->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
-                    const QTableWidget* table = Panel(d)->probe_table();
-                    const std::string where = locale.name().toStdString() + " " + std::to_string(window.width()) + " "
-                        + exercise + " fault " + std::to_string(fault);
-                    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0)
-                        << where << ": " << text->document()->size().height() << " in " << text->viewport()->height();
-                    EXPECT_GE(table->viewport()->height(), table->rowHeight(0))
-                        << where << ": a row of " << table->rowHeight(0) << " in " << table->viewport()->height();
-                    // A tell-tale row is set in bold, as large as the others
-                    // (which take the table's font).
-                    for (int column = 0; column < table->columnCount(); ++column)
-                        if (table->item(0, column)->font().bold())
-                            EXPECT_EQ(table->item(0, column)->font().pointSizeF(), table->font().pointSizeF()) << where;
+                for (int fault : Fault_codes_drawn(d.session().supply_type())) {
+                    Open_lesson(d, fault);
+                    Expect_lesson_whole(d,
+                        locale.name().toStdString() + " " + std::to_string(window.width()) + " " + exercise + " fault "
+                            + std::to_string(fault));
                     Panel(d)->close_debrief();
                 }
                 d.answer_next_dialog(QMessageBox::Yes);
@@ -257,13 +270,7 @@ TEST(DebriefScreen, KeepsTheLessonWholeWhenTheWindowChangesSize)
     Screen_driver d(QSize(640, 480), 2024, QLocale(QLocale::German, QLocale::Germany));
     d.continue_from_splash();
     d.start("Fullwave_Trouble_with_Scope");
-    Session& t = d.session();
-    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))] = 8;
-    Test_access::set_up_supply(t);
-    t.probe(18);
-    Panel(d)->open(Debrief_of_current_supply(t));
-    d.settle();
-    const auto* text = Panel(d)->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+    Open_lesson(d, 8);
     const QTableWidget* table = Panel(d)->probe_table();
     ASSERT_TRUE(table->item(0, 0)->font().bold()); // the capacitor's top is this fault's tell-tale
     const qreal small_text = table->item(0, 0)->font().pointSizeF();
@@ -271,9 +278,7 @@ TEST(DebriefScreen, KeepsTheLessonWholeWhenTheWindowChangesSize)
     d.app().workbench().resize(QSize(1920, 1080));
     d.settle();
     ASSERT_GT(Design_scale(Panel(d)), 2.0);
-    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
-    EXPECT_GE(table->viewport()->height(), table->rowHeight(0));
-    EXPECT_EQ(table->item(0, 0)->font().pointSizeF(), table->font().pointSizeF());
+    Expect_lesson_whole(d, "after the resize");
     EXPECT_GT(table->item(0, 0)->font().pointSizeF(), 2 * small_text);
 }
 
