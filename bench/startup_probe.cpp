@@ -60,8 +60,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
+        // A dry run of a hidden screen's paint is not a paint on screen.
         if (e->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == window_)
+            && static_cast<QWidget*>(watched)->window() == window_ && static_cast<QWidget*>(watched)->isVisible())
             painted = true;
         return QObject::eventFilter(watched, e);
     }

@@ -125,8 +125,9 @@ void Application::start()
         // any paint inside it counts.
         bool eventFilter(QObject* watched, QEvent* e) override
         {
-            if (e->type() == QEvent::Paint && watched->isWidgetType()
-                && static_cast<QWidget*>(watched)->window() == window) {
+            // A dry run of a hidden screen's paint is not a paint on screen.
+        if (e->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget*>(watched)->window() == window && static_cast<QWidget*>(watched)->isVisible()) {
                 qApp->removeEventFilter(this);
                 QTimer::singleShot(0, this, [this] {
                     action();
@@ -142,6 +143,11 @@ void Application::start()
     watch->action = [this] { prepare_hidden_screens(); };
     qApp->installEventFilter(watch);
     hold_workbench_while_covered();
+    // The splash's own artwork is rendered on worker threads, at the size it
+    // is about to take, while the workbench is shown behind it; its first
+    // paint takes each bitmap as it is ready.
+    splash_->resize(placement_->showing_size());
+    Prepare_art_of(splash_.get(), [this] { return splash_->devicePixelRatioF(); });
     show_screen(Screen::Workbench);
     show_screen(Screen::Splash);
     workbench_->on_task_timer()->start();

@@ -8,7 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
+#include <QPaintEngine>
 #include <QPixmapCache>
 #include <QSaveFile>
 #include <QSet>
@@ -19,8 +19,12 @@
 #include <QWidget>
 
 #include <atomic>
+#include <climits>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace velmora::ui {
 
@@ -30,7 +34,7 @@ namespace {
 // they lie in memory: reading it back is one copy, much quicker than
 // decoding a compressed image, and the checksum tells a damaged entry from a
 // good one.
-constexpr char Entry_magic[8] = { 'V', 'L', 'M', 'A', 'R', 'T', '0', '1' };
+constexpr char Entry_magic[8] = { 'V', 'L', 'M', 'A', 'R', 'T', '0', '2' };
 struct Entry_header {
     char magic[8];
     quint32 width;
@@ -43,16 +47,25 @@ std::atomic<int> rendered_count { 0 };
 std::atomic<int> read_count { 0 };
 std::atomic<int> damaged_count { 0 };
 
-// Fletcher's checksum over the pixels: any changed pixel or shifted row
-// changes it, at the cost of two additions a pixel.
+// Fletcher's checksum over the pixels, taken eight bytes at a time: any
+// changed pixel or shifted row changes it, at the cost of two additions for
+// every two pixels (the bitmap's rows are whole 32-bit pixels, so their bytes
+// always fill whole words but for a last half word).
 quint64 Checksum(const QImage& image)
 {
-    const auto* pixel = reinterpret_cast<const quint32*>(image.constBits());
-    const qsizetype count = image.sizeInBytes() / qsizetype(sizeof(quint32));
+    const uchar* bytes = image.constBits();
+    const qsizetype size = image.sizeInBytes();
     quint64 sum = 0;
     quint64 sum_of_sums = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        sum += pixel[i];
+    qsizetype at = 0;
+    for (; at + qsizetype(sizeof(quint64)) <= size; at += qsizetype(sizeof(quint64))) {
+        quint64 word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        sum += word;
+        sum_of_sums += sum;
+    }
+    for (; at < size; ++at) {
+        sum += bytes[at];
         sum_of_sums += sum;
     }
     return sum ^ (sum_of_sums << 1) ^ (sum_of_sums >> 63);
@@ -218,10 +231,12 @@ QString Memory_key(const QString& art, QSize pixels)
 }
 
 // What the user-interface thread keeps: the keys it put into the pixmap
-// cache, those being rendered on worker threads, and the dry run's notes.
+// cache, the bitmaps being prepared on worker threads (each to be had the
+// moment it is ready, without waiting for the rest of its batch), and the
+// dry run's notes.
 struct Gui_state {
     QSet<QString> in_memory;
-    QSet<QString> in_preparation;
+    QHash<QString, std::shared_future<QImage>> in_preparation;
     bool noting = false;
     QVector<QPair<QString, QSize>> noted;
 };
@@ -232,12 +247,78 @@ Gui_state& State()
     return state;
 }
 
+// Artwork has transparent parts almost always: looking for them pixel by
+// pixel, as turning an image into a pixmap otherwise does, costs more than
+// the rest of reading a bitmap back.
+QPixmap Bitmap_from(QImage image)
+{
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
+}
+
 void Keep_in_memory(const QString& key, const QPixmap& bitmap)
 {
     if (QPixmapCache::insert(key, bitmap))
         State().in_memory.insert(key);
 }
 
+
+// What a dry run paints on: it keeps nothing, and, unlike a recording for
+// paper, it asks for artwork as a screen does, as bitmaps of device size.
+class Dry_run_engine final : public QPaintEngine {
+public:
+    Dry_run_engine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+    void drawPath(const QPainterPath&) override { }
+    void drawTextItem(const QPointF&, const QTextItem&) override { }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class Dry_run_device final : public QPaintDevice {
+public:
+    explicit Dry_run_device(QSize size)
+        : size_(size)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return 96;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    QSize size_;
+    mutable Dry_run_engine engine_;
+};
 } // namespace
 
 QString Art_cache_folder()
@@ -261,6 +342,21 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
     QPixmap bitmap;
     if (QPixmapCache::find(key, &bitmap))
         return bitmap;
+    // Being prepared: waiting for it is quicker than rendering it a second time.
+    if (const auto pending = state.in_preparation.constFind(key); pending != state.in_preparation.cend()) {
+        QImage prepared;
+        try {
+            prepared = pending.value().get();
+        } catch (const std::future_error&) {
+            // Its preparation was dropped before it began.
+        }
+        state.in_preparation.remove(key);
+        if (!prepared.isNull()) {
+            bitmap = Bitmap_from(std::move(prepared));
+            Keep_in_memory(key, bitmap);
+            return bitmap;
+        }
+    }
     const Art_source& source = Source_of(art);
     if (source.svg.isEmpty())
         return {};
@@ -275,7 +371,7 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
     QImage image = Load_or_render(parsed, Art_cache_folder(), source.digest, pixels);
     if (image.isNull())
         return {};
-    bitmap = QPixmap::fromImage(std::move(image));
+    bitmap = Bitmap_from(std::move(image));
     Keep_in_memory(key, bitmap);
     return bitmap;
 }
@@ -283,17 +379,18 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
 void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_device)
 {
     // A dry run of the screen's paint notes the bitmaps it asks for; it
-    // records drawing commands only, so it costs little. Hidden controls are
-    // left out of a screen's paint, so each is run on its own.
+    // draws nothing, so it costs little. Hidden controls are left out of a
+    // screen's paint, so each is run on its own.
     Gui_state& state = State();
     state.noting = true;
     state.noted.clear();
-    QPicture dry_run;
+    const double scale = design_to_device();
+    Dry_run_device dry_run(screen->size() * scale);
     {
         QPainter p(&dry_run);
+        p.scale(scale, scale);
         screen->render(&p);
     }
-    const double scale = design_to_device();
     for (QWidget* part : screen->findChildren<QWidget*>()) {
         if (!part->isHidden())
             continue;
@@ -307,9 +404,8 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
     for (const auto& [art, pixels] : std::as_const(state.noted)) {
         const QString key = Memory_key(art, pixels);
         QPixmap present;
-        if (state.in_preparation.contains(key) || QPixmapCache::find(key, &present))
+        if (state.in_preparation.contains(key) || wanted.value(art).contains(pixels) || QPixmapCache::find(key, &present))
             continue;
-        state.in_preparation.insert(key);
         wanted[art].append(pixels);
     }
     state.noted.clear();
@@ -317,26 +413,44 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
     const QString folder = Art_cache_folder();
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
         const Art_source& source = Source_of(it.key());
+        // One promise a bitmap; a job dropped before it began breaks its
+        // promises, which tells a waiting paint to render for itself.
+        auto promises = std::make_shared<std::vector<std::promise<QImage>>>(static_cast<std::size_t>(it.value().size()));
+        for (qsizetype i = 0; i < it.value().size(); ++i)
+            state.in_preparation.insert(
+                Memory_key(it.key(), it.value()[i]), (*promises)[static_cast<std::size_t>(i)].get_future().share());
         QThreadPool::globalInstance()->start(
-            [art = it.key(), sizes = it.value(), svg = source.svg, digest = source.digest, folder] {
+            [art = it.key(), sizes = it.value(), svg = source.svg, digest = source.digest, folder, promises] {
                 std::unique_ptr<QSvgRenderer> renderer;
                 const auto parsed = [&]() -> QSvgRenderer* {
                     if (!renderer)
                         renderer = std::make_unique<QSvgRenderer>(svg);
                     return renderer->isValid() ? renderer.get() : nullptr;
                 };
-                QVector<QImage> images;
-                for (const QSize& pixels : sizes)
-                    images.append(Load_or_render(parsed, folder, digest, pixels));
-                // Pixmaps belong to the user-interface thread: hand the images over.
+                for (qsizetype i = 0; i < sizes.size(); ++i)
+                    (*promises)[static_cast<std::size_t>(i)].set_value(Load_or_render(parsed, folder, digest, sizes[i]));
+                // Pixmaps belong to the user-interface thread: hand the images
+                // over there, unless a paint has taken them already.
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(),
-                    [art, sizes, images] {
-                        for (qsizetype i = 0; i < sizes.size(); ++i) {
-                            const QString key = Memory_key(art, sizes[i]);
-                            State().in_preparation.remove(key);
-                            if (!images[i].isNull())
-                                Keep_in_memory(key, QPixmap::fromImage(images[i]));
+                    [art, sizes] {
+                        Gui_state& state = State();
+                        for (const QSize& pixels : sizes) {
+                            const QString key = Memory_key(art, pixels);
+                            const auto pending = state.in_preparation.constFind(key);
+                            // Another preparation of the same bitmap may have
+                            // begun since; it hands over its own.
+                            if (pending == state.in_preparation.cend()
+                                || pending.value().wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                                continue;
+                            QImage image;
+                            try {
+                                image = pending.value().get();
+                            } catch (const std::future_error&) {
+                            }
+                            state.in_preparation.erase(pending);
+                            if (!image.isNull())
+                                Keep_in_memory(key, Bitmap_from(std::move(image)));
                         }
                     },
                     Qt::QueuedConnection);

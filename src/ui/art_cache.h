@@ -31,8 +31,8 @@ QPixmap Art_bitmap(const QString& art, QSize pixels);
 // present size would need and that is not in memory yet, so that its first
 // paint only copies bitmaps; its hidden parts too, which the program shows
 // later. `design_to_device` gives the factor from a hidden control's own
-// size to its size on the device; it is asked once the screen has been laid
-// out at its present size. Returns at once.
+// size to its size on the device. Returns at once; a paint that needs a
+// bitmap still being prepared waits for it rather than render it again.
 void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_device);
 
 // True while bitmaps asked for by Prepare_art_of are still being rendered.

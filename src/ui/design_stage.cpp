@@ -63,6 +63,39 @@ void Place(QWidget* w, QPointF parent_origin, double s)
     const QPoint parent_at(Edge(parent_origin.x(), s), Edge(parent_origin.y(), s));
     w->setGeometry(QRect(QPoint(left, top) - parent_at, QSize(right - left, bottom - top)));
 }
+
+// Notes the geometry, font and frame width a builder gave a control, which
+// are in design units, before the control takes the scaled ones.
+void Record_design(QWidget* w)
+{
+    if (w->testAttribute(Qt::WA_SetFont))
+        w->setProperty(Design_font_property, w->font());
+    if (!Is_own_control(w))
+        return;
+    if (!w->property(Design_rect_property).isValid())
+        w->setProperty(Design_rect_property, w->geometry());
+    if (auto* frame = qobject_cast<QFrame*>(w))
+        w->setProperty(Design_line_width_property, frame->lineWidth());
+    if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<Radio_group*>(w->parentWidget()))
+        w->setProperty(Focus_policy_property, static_cast<int>(w->focusPolicy()));
+}
+
+// Gives a control the font and frame width of its design at scale `s`.
+void Scale_control(QWidget* w, double s)
+{
+    const QVariant f = w->property(Design_font_property);
+    if (f.isValid())
+        w->setFont(Scaled_font(f.value<QFont>(), s));
+    const QVariant line = w->property(Design_line_width_property);
+    if (line.isValid() && line.toInt() > 0)
+        static_cast<QFrame*>(w)->setLineWidth(std::max(1, Edge(line.toInt(), s)));
+    // A line edit keeps a fixed two-pixel gap between its frame and its
+    // text; the rest of that gap grows with the design.
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        const int extra = std::max(0, static_cast<int>(std::lround(2 * (s - 1))));
+        edit->setTextMargins(extra, 0, extra, 0);
+    }
+}
 } // namespace
 
 Design_stage::Design_stage(QSize design_size, QColor background, QWidget* parent)
@@ -78,23 +111,24 @@ Design_stage::Design_stage(QSize design_size, QColor background, QWidget* parent
 
 void Design_stage::embed_design()
 {
-    const auto record = [](QWidget* w) {
-        if (w->testAttribute(Qt::WA_SetFont))
-            w->setProperty(Design_font_property, w->font());
-        if (!Is_own_control(w))
-            return;
-        if (!w->property(Design_rect_property).isValid())
-            w->setProperty(Design_rect_property, w->geometry());
-        if (auto* frame = qobject_cast<QFrame*>(w))
-            w->setProperty(Design_line_width_property, frame->lineWidth());
-        if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<Radio_group*>(w->parentWidget()))
-            w->setProperty(Focus_policy_property, static_cast<int>(w->focusPolicy()));
-    };
     setProperty(Design_font_property, font());
     for (QWidget* w : findChildren<QWidget*>())
-        record(w);
+        Record_design(w);
     scale_ = 0; // the first placement applies everything
     apply_scale();
+}
+
+void Design_stage::embed_part(QWidget* part)
+{
+    Record_design(part);
+    for (QWidget* w : part->findChildren<QWidget*>())
+        Record_design(w);
+    Scale_control(part, scale_);
+    for (QWidget* w : part->findChildren<QWidget*>())
+        Scale_control(w, scale_);
+    const QPointF origin = Design_origin(part->parentWidget());
+    Place(part, origin, scale_);
+    place_children(part, origin + design_rect(part).topLeft());
 }
 
 void Design_stage::showEvent(QShowEvent* e)
@@ -107,6 +141,10 @@ void Design_stage::showEvent(QShowEvent* e)
 
 void Design_stage::update_reachable()
 {
+    // A hidden screen is brought up to date when it is shown; the set-up of a
+    // screen before its first showing changes its controls many times over.
+    if (!isVisible())
+        return;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (auto* group = qobject_cast<Radio_group*>(w)) {
             group->set_reachable(Is_reachable(group));
@@ -149,24 +187,9 @@ void Design_stage::apply_scale()
     if (s == scale_)
         return;
     scale_ = s;
-    const auto scale_font = [s](QWidget* w) {
-        const QVariant f = w->property(Design_font_property);
-        if (f.isValid())
-            w->setFont(Scaled_font(f.value<QFont>(), s));
-    };
-    scale_font(this);
-    for (QWidget* w : findChildren<QWidget*>()) {
-        scale_font(w);
-        const QVariant line = w->property(Design_line_width_property);
-        if (line.isValid() && line.toInt() > 0)
-            static_cast<QFrame*>(w)->setLineWidth(std::max(1, Edge(line.toInt(), s)));
-        // A line edit keeps a fixed two-pixel gap between its frame and its
-        // text; the rest of that gap grows with the design.
-        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-            const int extra = std::max(0, static_cast<int>(std::lround(2 * (s - 1))));
-            edit->setTextMargins(extra, 0, extra, 0);
-        }
-    }
+    Scale_control(this, s);
+    for (QWidget* w : findChildren<QWidget*>())
+        Scale_control(w, s);
     place_children(this, QPointF());
     emit scale_changed(s);
 }

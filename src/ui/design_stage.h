@@ -41,6 +41,9 @@ public:
     static void move_in_design(QWidget* w, QPoint design_top_left);
     // Gives a control, new or laid out before, its place in design units.
     static void set_design_rect(QWidget* w, const QRect& design_rect);
+    // Takes a part built after the screen (in design units, as the builders
+    // build) into the design, at the screen's present scale.
+    void embed_part(QWidget* part);
 
 signals:
     void scale_changed(double scale);

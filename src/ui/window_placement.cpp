@@ -50,6 +50,11 @@ QSize Window_placement::windowed_size() const
     return size_.isEmpty() ? Default_windowed_size() : size_;
 }
 
+QSize Window_placement::showing_size() const
+{
+    return full_screen_ ? Free_area().size() : windowed_size();
+}
+
 void Window_placement::set_full_screen()
 {
     full_screen_ = true;

@@ -39,6 +39,8 @@ public:
     void toggle_full_screen();
 
     QSize windowed_size() const;
+    // The size a screen is given when it is next shown.
+    QSize showing_size() const;
     std::optional<QPoint> windowed_place() const { return place_; }
 
     // Puts a full-size screen in place and shows it.

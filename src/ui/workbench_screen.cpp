@@ -208,9 +208,6 @@ Workbench_screen::Workbench_screen()
 
     build_notebook(root);
     build_answer(root);
-    // Over the notebook, above the covers that follow a grading.
-    debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
-    debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
     set_tab_order(root);
 
     drift_timer_->setObjectName(QStringLiteral("Timer1"));
@@ -419,11 +416,26 @@ void Workbench_screen::connect_to(Session& session)
     auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
     connect(explain, &QPushButton::clicked, this, [this, &session] {
         if (Debrief_available(session))
-            debrief_->open(Debrief_of_current_supply(session));
+            debrief()->open(Debrief_of_current_supply(session));
     });
-    connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
     connect(drift_timer_, &QTimer::timeout, this, [&session] { session.meter_drift_tick(); });
     connect(on_task_timer_, &QTimer::timeout, this, [&session] { session.on_task_tick(); });
+}
+
+Debrief_panel* Workbench_screen::debrief()
+{
+    // Built when first asked for: most supplies are never explained, and
+    // the workbench is built before the splash can be shown.
+    if (!debrief_) {
+        QWidget* root = design_root();
+        // Over the notebook, and raised above the covers that follow a grading when it opens.
+        debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
+        debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
+        auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
+        connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
+        embed_part(debrief_);
+    }
+    return debrief_;
 }
 
 void Workbench_screen::build_ohmmeter(QWidget* root)

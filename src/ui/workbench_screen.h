@@ -27,7 +27,8 @@ public:
     void name_test_points_for(const std::string& supply_type);
 
     Scope_plot* scope() const { return scope_; }
-    Debrief_panel* debrief() const { return debrief_; }
+    // The lesson's panel, built on first use.
+    Debrief_panel* debrief();
     QTimer* drift_timer() const { return drift_timer_; }
     QTimer* on_task_timer() const { return on_task_timer_; }
 

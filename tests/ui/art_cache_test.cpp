@@ -2,6 +2,7 @@
 #include "screen_driver.h"
 
 #include "ui/art_cache.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -209,4 +210,71 @@ TEST(Art_cache, a_cache_folder_that_cannot_be_used_never_breaks_the_start)
             EXPECT_TRUE(QDir(ui::Art_cache_folder()).entryList(QDir::Files).isEmpty());
         }
     }
+}
+
+namespace {
+
+// A small screen: one picture on show and one hidden until later.
+struct Two_pictures {
+    QWidget screen;
+    ui::Picture* shown;
+    ui::Picture* later;
+    Two_pictures()
+    {
+        Register_artwork();
+        screen.resize(120, 90);
+        shown = new ui::Picture(&screen, QStringLiteral("shown"), QStringLiteral("glyph_ok"));
+        shown->setGeometry(4, 4, 57, 41);
+        later = new ui::Picture(&screen, QStringLiteral("later"), QStringLiteral("glyph_close"));
+        later->setGeometry(64, 4, 30, 30);
+        later->hide();
+    }
+    void prepare()
+    {
+        ui::Prepare_art_of(&screen, [] { return 1.0; });
+    }
+    int bitmaps_made() const
+    {
+        const ui::Art_cache_counts c = ui::Art_cache_counts_so_far();
+        return c.rendered + c.read;
+    }
+};
+
+} // namespace
+
+// Preparing a screen renders the bitmaps of its pictures, hidden ones too,
+// so that showing it later only copies them.
+TEST(Art_cache, a_prepared_screen_is_painted_from_bitmaps_already_in_memory)
+{
+    Own_cache_folder folder;
+    Two_pictures s;
+    const int before = s.bitmaps_made();
+    s.prepare();
+    Own_cache_folder::Wait_for_preparation();
+    EXPECT_EQ(s.bitmaps_made() - before, 2);
+
+    const int prepared = s.bitmaps_made();
+    s.screen.grab();
+    s.later->show();
+    s.screen.grab();
+    EXPECT_EQ(s.bitmaps_made(), prepared);
+}
+
+// A paint that comes before the preparation is done takes the bitmaps being
+// prepared instead of rendering them a second time, and looks the same.
+TEST(Art_cache, a_paint_during_preparation_waits_for_the_bitmaps_instead_of_rendering_them_again)
+{
+    QImage expected;
+    {
+        Own_cache_folder folder;
+        Two_pictures s;
+        expected = s.screen.grab().toImage();
+    }
+    Own_cache_folder folder;
+    Two_pictures s;
+    const ui::Art_cache_counts before = ui::Art_cache_counts_so_far();
+    s.prepare();
+    EXPECT_EQ(s.screen.grab().toImage(), expected);
+    Own_cache_folder::Wait_for_preparation();
+    EXPECT_EQ(ui::Art_cache_counts_so_far().rendered - before.rendered, 2);
 }
