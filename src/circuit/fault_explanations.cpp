@@ -186,8 +186,10 @@ std::string Fault_explanation(const std::string& Supply_type, int Fault_code)
         if (e.Fault_code != Fault_code || (e.Supply_type && Supply_type != e.Supply_type))
             continue;
         std::string text = Translate("Lesson", e.text);
-        if (e.then)
-            text += " " + Translate("Lesson", e.then);
+        if (e.then) {
+            text += ' ';
+            text += Translate("Lesson", e.then);
+        }
         return text;
     }
     return {};
