@@ -427,8 +427,13 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
                         renderer = std::make_unique<QSvgRenderer>(svg);
                     return renderer->isValid() ? renderer.get() : nullptr;
                 };
-                for (qsizetype i = 0; i < sizes.size(); ++i)
-                    (*promises)[static_cast<std::size_t>(i)].set_value(Load_or_render(parsed, folder, digest, sizes[i]));
+                for (qsizetype i = 0; i < sizes.size(); ++i) {
+                    auto& promise = (*promises)[static_cast<std::size_t>(i)];
+                    promise.set_value(Load_or_render(parsed, folder, digest, sizes[i]));
+                    // Kept no longer than its taker needs it: the bitmap then
+                    // becomes a pixmap without a copy.
+                    std::promise<QImage>().swap(promise);
+                }
                 // Pixmaps belong to the user-interface thread: hand the images
                 // over there, unless a paint has taken them already.
                 QMetaObject::invokeMethod(

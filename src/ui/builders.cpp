@@ -2,14 +2,23 @@
 #include "ui/builders.h"
 
 #include <QFontDatabase>
+#include <QResource>
 
 namespace velmora::ui {
 
 void Load_fonts()
 {
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+    // The font files lie uncompressed among the resources, and the font
+    // database is given them where they lie: read from a file name instead, a
+    // font is copied into memory once for the database and again for every
+    // thread that draws text with it.
+    for (const QString& name : { QStringLiteral("LiberationSans-Regular.ttf"), QStringLiteral("LiberationSans-Bold.ttf"),
+             QStringLiteral("LiberationSerif-Bold.ttf") }) {
+        const QResource font(QStringLiteral(":/fonts/") + name);
+        QFontDatabase::addApplicationFontFromData(font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), font.size())
+                : font.uncompressedData());
+    }
 }
 
 QFont Ui_font(int pixel_size, bool bold, bool underline)

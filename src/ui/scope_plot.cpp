@@ -38,6 +38,16 @@ void Scope_plot::clear()
 {
     segments_.clear();
     fine_.clear();
+    request_paint();
+}
+
+// A trace is hundreds of segments drawn in one go: asking the toolkit for a
+// repaint once costs as much as adding a segment many times over.
+void Scope_plot::request_paint()
+{
+    if (paint_requested_)
+        return;
+    paint_requested_ = true;
     update();
 }
 
@@ -61,11 +71,12 @@ void Scope_plot::line_to(double X, double Y)
     }
     pen_x_ = X;
     pen_y_ = Y;
-    update();
+    request_paint();
 }
 
 void Scope_plot::paintEvent(QPaintEvent*)
 {
+    paint_requested_ = false;
     QPainter p(this);
     const double s = Design_scale(this);
     // Pixel (x, y) of the plot grid covers the device pixels from its

@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void request_paint();
+    bool paint_requested_ = false;
     QColor trace_;
     QColor plot_;
     QColor grid_;
