@@ -143,9 +143,10 @@ std::string Scope_tell_tale(const Debrief_inputs& in, const Signal_table& faulty
     return With_arguments(Translate("Lesson", "On the oscilloscope, look for %1 (DC coupling)."), { Listed(clues) });
 }
 
-// One whole text per part to take out: %1 its reading, open, %2 what it
-// reads when good, %3 the part that reads alike but is good; for the diodes
-// (the ohmmeter's parts 8..11 are D1..D4) %4 the good diode, %5 the open one.
+// One whole text for each component to take out: %1 its reading, open, %2
+// what it reads when good, %3 the component that reads alike but is good;
+// for the diodes (numbered 8 to 11 for D1 to D4 on the ohmmeter) %4 the good
+// diode, %5 the open one.
 const char* Ohmmeter_advice_pattern(int part)
 {
     if (part == 3)
