@@ -3,6 +3,8 @@
 #include "circuit/parameters.h"
 #include "circuit/signal_table.h"
 
+#include <string>
+
 namespace velmora {
 
 constexpr int No_fault = 12;
@@ -14,5 +16,8 @@ constexpr int No_fault = 12;
 void Assign_bridge_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code);
 void Assign_half_wave_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code);
 void Assign_full_wave_voltages(Signal_table& table, const Circuit_parameters& p, int Fault_code);
+// The model of the named supply type ("bridge", "fullwave", "halfwave");
+// any other type leaves the table as it is.
+void Assign_voltages(const std::string& Supply_type, Signal_table& table, const Circuit_parameters& p, int Fault_code);
 
 } // namespace velmora

@@ -9,12 +9,7 @@ void Supply_under_test::set_up(Random_source& random, int fault_code)
 {
     parameters_ = Draw_problem_parameters(random);
     spec_texts_ = Make_part_spec_texts(parameters_);
-    if (type_ == "bridge")
-        Assign_bridge_voltages(table_, parameters_, fault_code);
-    else if (type_ == "fullwave")
-        Assign_full_wave_voltages(table_, parameters_, fault_code);
-    else if (type_ == "halfwave")
-        Assign_half_wave_voltages(table_, parameters_, fault_code);
+    Assign_voltages(type_, table_, parameters_, fault_code);
 }
 
 } // namespace velmora

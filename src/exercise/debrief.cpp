@@ -195,12 +195,7 @@ std::vector<int> Fault_codes_drawn(const std::string& Supply_type)
 Signal_table Filled_table(const std::string& Supply_type, const Circuit_parameters& p, int Fault_code)
 {
     Signal_table table;
-    if (Supply_type == "bridge")
-        Assign_bridge_voltages(table, p, Fault_code);
-    else if (Supply_type == "fullwave")
-        Assign_full_wave_voltages(table, p, Fault_code);
-    else if (Supply_type == "halfwave")
-        Assign_half_wave_voltages(table, p, Fault_code);
+    Assign_voltages(Supply_type, table, p, Fault_code);
     return table;
 }
 
