@@ -126,8 +126,8 @@ void Application::start()
         bool eventFilter(QObject* watched, QEvent* e) override
         {
             // A dry run of a hidden screen's paint is not a paint on screen.
-        if (e->type() == QEvent::Paint && watched->isWidgetType()
-                && static_cast<QWidget*>(watched)->window() == window && static_cast<QWidget*>(watched)->isVisible()) {
+            const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+            if (e->type() == QEvent::Paint && widget && widget->window() == window && widget->isVisible()) {
                 qApp->removeEventFilter(this);
                 QTimer::singleShot(0, this, [this] {
                     action();
