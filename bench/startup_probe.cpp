@@ -153,9 +153,7 @@ void Report_other_screens(velmora::ui::Application& app)
         = Time_to_first_paint(&app.workbench(), [&] { Press_button_named(&app.menu(), "Bridge_Trouble_with_Scope"); });
     // The certificate as the last supply's score button opens it.
     velmora::Session& t = app.session();
-    velmora::Test_access::current_problem(t) = 10;
-    velmora::Test_access::offer_certificate(t);
-    app.panel().show(velmora::Control::Score_Next_Item_Button);
+    velmora::Test_access::finish_with_tenth_supply(t);
     const Paint_time certificate
         = Time_to_first_paint(&app.certificate(), [&] { app.session().next_supply(); });
     std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f\n", menu.wall_ms, menu.cpu_ms,

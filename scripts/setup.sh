@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
+  openbox xdotool x11-utils imagemagick
   dpkg-dev lintian appstream desktop-file-utils man-db
 )
 

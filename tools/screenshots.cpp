@@ -51,13 +51,13 @@ int main(int argc, char* argv[])
         velmora_app.start();
         const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
         Session& t = velmora_app.session();
-        Save(velmora_app.splash(), dir, QStringLiteral("splash") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("splash") + tag);
         t.continue_from_splash();
         for (int i = 0; i < 3; ++i)
             t.animate_menu_picture();
-        Save(velmora_app.menu(), dir, QStringLiteral("menu") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("menu") + tag);
         t.show_information(false);
-        Save(velmora_app.menu(), dir, QStringLiteral("menu_instructions") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("menu_instructions") + tag);
         t.close_information();
 
         const struct {
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
         for (const auto& e : exercises) {
             t.start_exercise(Button(e.button));
             t.probe(e.probe);
-            Save(velmora_app.workbench(), dir, QString::fromLatin1(e.name) + tag);
+            Save(velmora_app.window(), dir, QString::fromLatin1(e.name) + tag);
         }
         // Parts on the ohmmeter where the board differs: the centre-tapped secondary, the half-wave's one diode.
         const struct {
@@ -87,39 +87,37 @@ int main(int argc, char* argv[])
             t.start_exercise(Button(v.button));
             t.test_part_on_ohmmeter(v.part);
             t.switch_ohmmeter_on();
-            Save(velmora_app.workbench(), dir, QString::fromLatin1(v.name) + tag);
+            Save(velmora_app.window(), dir, QString::fromLatin1(v.name) + tag);
             t.put_part_back();
         }
         // Drifting readings, 15 significant digits wider than the displays.
         t.start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
         t.probe(18);
         t.meter_drift_tick();
-        Save(velmora_app.workbench(), dir, QStringLiteral("voltmeter_drift") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("voltmeter_drift") + tag);
         t.test_part_on_ohmmeter(Control::body_of_diode_2);
         t.switch_ohmmeter_on();
         t.reverse_ohmmeter_leads();
         t.meter_drift_tick();
-        Save(velmora_app.workbench(), dir, QStringLiteral("ohmmeter_drift") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("ohmmeter_drift") + tag);
         t.switch_ohmmeter_off();
 
         t.start_exercise(Button("Bridge_Trouble_with_Voltmeter"));
         t.test_part_on_ohmmeter(Control::body_of_diode_2);
         t.switch_ohmmeter_on();
-        Save(velmora_app.workbench(), dir, QStringLiteral("ohmmeter") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("ohmmeter") + tag);
         t.switch_ohmmeter_off();
         velmora_app.panel().turn_notebook_to("Schematic Diagram");
-        Save(velmora_app.workbench(), dir, QStringLiteral("schematic") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("schematic") + tag);
         t.grade_selected_part();
         t.grade_selected_part();
         t.grade_selected_part();
-        Save(velmora_app.workbench(), dir, QStringLiteral("graded") + tag);
+        Save(velmora_app.window(), dir, QStringLiteral("graded") + tag);
 
-        Test_access::current_problem(t) = 10;
-        Test_access::offer_certificate(t);
+        Test_access::finish_with_tenth_supply(t);
         t.next_supply();
         QApplication::processEvents();
-        Save(velmora_app.certificate(), dir, QStringLiteral("certificate") + tag);
-        velmora_app.certificate().hide();
+        Save(velmora_app.window(), dir, QStringLiteral("certificate") + tag);
         t.quit_without_printing();
 
         // The lesson after a graded supply, one fault of each supply type.
@@ -148,7 +146,7 @@ int main(int argc, char* argv[])
             for (int i = 0; i < (lesson.solved ? 1 : 3); ++i)
                 t.grade_selected_part();
             velmora_app.workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button"))->click();
-            Save(velmora_app.workbench(), dir, QString::fromLatin1(lesson.name) + tag);
+            Save(velmora_app.window(), dir, QString::fromLatin1(lesson.name) + tag);
             velmora_app.workbench().debrief()->close_debrief();
         }
 

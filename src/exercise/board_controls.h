@@ -3,6 +3,8 @@
 #include "exercise/controls.h"
 
 #include <array>
+#include <span>
+#include <string>
 
 namespace velmora {
 
@@ -22,6 +24,14 @@ constexpr Control Test_point_hotspot(int number)
 }
 // The test point a hotspot stands for, or 0 when the control is not a test point.
 int Test_point_number_of(Control hotspot);
+
+// Whether the board of a supply type ("bridge", "fullwave", "halfwave")
+// carries a part hotspot: the smaller boards lack some diode positions. The
+// board before any exercise is the whole bridge board.
+bool Board_carries(const std::string& supply_type, Control c);
+// The controls of the diode positions some boards lack (hotspots of the
+// diodes' bodies and their test points).
+std::span<const Control> Diode_position_controls();
 
 // The pieces of the red lead, in the order the lead layout lists them.
 constexpr std::array<Control, 5> Vertical_lead_segments { Control::vertical_lead_segment_1,

@@ -8,11 +8,11 @@ namespace velmora {
 namespace {
 struct Control_entry {
     std::string_view name;
-    Screen screen;
+    Page page;
 };
 
 constexpr std::array<Control_entry, Control_count> control_table{{
-#define VELMORA_ENTRY(name, screen) {#name, Screen::screen},
+#define VELMORA_ENTRY(name, page) {#name, Page::page},
     VELMORA_CONTROLS(VELMORA_ENTRY)
 #undef VELMORA_ENTRY
 }};
@@ -23,9 +23,9 @@ std::string_view Control_name(Control c)
     return control_table[static_cast<std::size_t>(c)].name;
 }
 
-Screen Control_screen(Control c)
+Page Control_page(Control c)
 {
-    return control_table[static_cast<std::size_t>(c)].screen;
+    return control_table[static_cast<std::size_t>(c)].page;
 }
 
 } // namespace velmora

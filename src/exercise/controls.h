@@ -7,10 +7,11 @@
 
 namespace velmora {
 
-enum class Screen { Workbench, Certificate, Splash, Menu };
+// The pages of the program's one window.
+enum class Page { Workbench, Certificate, Splash, Menu };
 
 // Every control the logic touches, by the name it carries on screen.
-// X(name, screen)
+// X(name, page)
 #define VELMORA_CONTROLS(X)                                                                        \
     /* workbench: heading and board */                                                             \
     X(Heading_main_label, Workbench) X(Heading_main_label_2, Workbench)                            \
@@ -93,27 +94,29 @@ enum class Screen { Workbench, Certificate, Splash, Menu };
     X(Quit_without_printing, Certificate)
 
 enum class Control {
-#define VELMORA_ENUM(name, screen) name,
+#define VELMORA_ENUM(name, page) name,
     VELMORA_CONTROLS(VELMORA_ENUM)
 #undef VELMORA_ENUM
 };
 
 constexpr int Control_count = 0
-#define VELMORA_COUNT(name, screen) +1
+#define VELMORA_COUNT(name, page) +1
     VELMORA_CONTROLS(VELMORA_COUNT)
 #undef VELMORA_COUNT
     ;
 
-// The object name a control carries on screen, and the screen it lives on.
+// The object name a control carries on screen, and the page it lives on.
 std::string_view Control_name(Control c);
-Screen Control_screen(Control c);
+Page Control_page(Control c);
 
 enum class Colour { Black, Blue, Red, Green, White, Aqua, Silver, Gray, Yellow };
 
 enum class Answer { Yes, No, Cancel };
 
-// How the logic reaches the screens. The Qt side implements it over real
-// widgets; tests implement it in memory and read it back.
+// How the logic reaches the screens: output only. The logic keeps its own
+// state and tells the controls what to show; the only things it reads back
+// are what the student entered (the name typed, the item selected). The Qt
+// side implements it over real widgets; tests implement it in memory.
 class Control_panel {
 public:
     virtual ~Control_panel() = default;
@@ -135,22 +138,17 @@ public:
     virtual void set_focus(Control c) = 0;
     // The one-line edit's border and three-dimensional look.
     virtual void set_framed(Control c, bool framed) = 0;
-
-    virtual Point position(Control c) const = 0;
-    virtual std::string text(Control c) const = 0;
-    virtual bool is_visible(Control c) const = 0;
-    virtual bool is_enabled(Control c) const = 0;
-    virtual int selected_item(Control group) const = 0;
-    virtual Colour font_colour(Control c) const = 0;
-
-    // Whole screens.
-    virtual void show_screen(Screen s) = 0;
-    virtual void hide_screen(Screen s) = 0;
-    virtual void bring_to_front(Screen s) = 0;
-    virtual void set_screen_enabled(Screen s, bool enabled) = 0;
-    virtual bool is_screen_enabled(Screen s) const = 0;
+    // Shows one page of the program's window in place of the one shown.
+    virtual void show_page(Page p) = 0;
+    // Says a sentence to a screen reader, once, as it happens: a reading, a
+    // grade, what the scope shows. A sighted student reads the same on screen.
+    virtual void announce(const std::string& sentence) = 0;
     virtual Answer confirm(const std::string& title, const std::string& message) = 0;
     virtual void close_program() = 0;
+
+    // What the student entered.
+    virtual std::string typed_text(Control edit) const = 0;
+    virtual int selected_item(Control group) const = 0;
 };
 
 // The oscilloscope's plotting surface, in screen units.

@@ -2,6 +2,7 @@
 #include "exercise/session.h"
 #include "common/translate.h"
 
+#include "exercise/board_controls.h"
 #include "exercise/scoring_texts.h"
 
 #include <array>
@@ -50,8 +51,6 @@ void Session::set_score_colour(Colour colour)
 
 void Session::reset_for_exercise(bool started)
 {
-    ui_.set_screen_enabled(Screen::Workbench, true);
-
     ui_.set_text(Control::Score_Next_Item_Button, Translate("Velmora", "Next Power Supply"));
 
     // Back to the whole bridge board; the supply's set-up hides what the
@@ -59,9 +58,7 @@ void Session::reset_for_exercise(bool started)
     ui_.hide(Control::bridge_overlay_picture);
     ui_.hide(Control::half_wave_overlay_picture);
     ui_.hide(Control::full_wave_overlay_picture);
-    for (Control c : { Control::body_diode_1, Control::body_of_diode_3, Control::bottom_of_diode_1,
-             Control::bottom_of_diode_3, Control::top_of_diode_1, Control::top_of_diode_3, Control::body_of_diode_4,
-             Control::bottom_of_diode4, Control::top_of_diode_4 })
+    for (Control c : Diode_position_controls())
         ui_.show(c);
     ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D2."));
     ui_.set_hint(Control::body_of_diode_4, Translate("Velmora", "Double click to ohmmeter test D4."));
@@ -218,21 +215,15 @@ void Session::radio_item_clicked(Control group)
 // the ohmmeter hints name its own diodes.
 void Session::show_board_of_supply()
 {
-    const auto hide_positions_1_and_3 = [this] {
-        for (Control c : { Control::body_diode_1, Control::body_of_diode_3, Control::bottom_of_diode_1,
-                 Control::bottom_of_diode_3, Control::top_of_diode_1, Control::top_of_diode_3 })
-            ui_.hide(c);
-    };
     const std::string& type = supply_.type();
+    for (Control c : Diode_position_controls())
+        if (!Board_carries(type, c))
+            ui_.hide(c);
     if (type == "fullwave") {
-        hide_positions_1_and_3();
         ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D1."));
         ui_.set_hint(Control::body_of_diode_4, Translate("Velmora", "Double click to ohmmeter test D2."));
         ui_.show(Control::full_wave_overlay_picture);
     } else if (type == "halfwave") {
-        hide_positions_1_and_3();
-        for (Control c : { Control::body_of_diode_4, Control::bottom_of_diode4, Control::top_of_diode_4 })
-            ui_.hide(c);
         ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D1."));
         ui_.show(Control::half_wave_overlay_picture);
     } else if (type == "bridge") {

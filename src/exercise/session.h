@@ -14,6 +14,7 @@
 #include "instruments/probe.h"
 #include "instruments/voltmeter.h"
 
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -44,6 +45,13 @@ public:
     void animate_menu_picture();
     void show_menu();
     void exit_program();
+    // Ctrl+Q or the window's close button: true when the program may end now
+    // (an exercise in progress asks first, as "Quit exercise" does).
+    bool may_close_program();
+    // Ctrl+Q: ends the program when may_close_program allows.
+    void close_program_on_request();
+    // The page of the window the student sees.
+    Page page() const { return page_; }
 
     // ---- workbench ---------------------------------------------------------------------------
     void probe(int test_point);
@@ -70,6 +78,15 @@ public:
     void select_radio_item(Control group, int index);
 
     // ---- certificate ---------------------------------------------------------------------------
+    // The date and time of completion, in the system's short date and long
+    // time formats, as the certificate shows them.
+    struct Completion_stamp {
+        std::string date_text;
+        std::string time_text;
+    };
+    void set_completion_stamp(std::function<Completion_stamp()> stamp) { completion_stamp_ = std::move(stamp); }
+    // After the tenth graded supply the next step is the certificate.
+    bool certificate_due() const;
     // The clock's texts, in the system's short date and long time formats.
     void show_certificate(const std::string& date_text, const std::string& time_text);
     // True when the certificate asked for a print job (the name was given);
@@ -115,6 +132,8 @@ private:
     void point_to_right_answer();
     void offer_certificate();
     void set_score_colour(Colour colour);
+    void show_page(Page p);
+    void show_on_voltmeter(const std::string& text);
     void show_instrument_of_exercise();
     void show_ohmmeter_with(Control board_picture, Control second_board_picture, Control ohmmeter_picture, int part);
     void hide_ohmmeter_parts();
@@ -137,8 +156,15 @@ private:
     Oscilloscope scope_settings_;
     Ohmmeter ohmmeter_;
     Probe_log probe_log_;
-    std::string voltmeter_text_before_ohmmeter_;
+    Page page_ = Page::Splash;
+    // The menu's picture starts with both overlays up; the first tick takes
+    // the bridge's away.
+    bool menu_shows_bridge_ = true;
+    // What the voltmeter's display shows while it is on.
+    std::string voltmeter_shown_;
+    Colour name_prompt_colour_ = Colour::Black;
     std::string certificate_name_typed_;
+    std::function<Completion_stamp()> completion_stamp_;
 };
 
 } // namespace velmora

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/translate.h"
 #include "exercise/certificate_texts.h"
 #include "exercise/session.h"
 
@@ -12,8 +13,6 @@ void Session::set_up_certificate()
 
 void Session::show_certificate(const std::string& date_text, const std::string& time_text)
 {
-    ui_.set_screen_enabled(Screen::Workbench, false);
-
     ui_.set_text(Control::User_name_edit_box, "");
     ui_.set_framed(Control::User_name_edit_box, true);
     ui_.show(Control::Memo_Please_type_your_name);
@@ -31,10 +30,14 @@ void Session::show_certificate(const std::string& date_text, const std::string& 
 
 bool Session::print_certificate()
 {
-    const std::string name = ui_.text(Control::User_name_edit_box);
+    const std::string name = ui_.typed_text(Control::User_name_edit_box);
     if (name.empty()) {
-        const Colour now = ui_.font_colour(Control::Memo_Please_type_your_name);
-        ui_.set_font_colour(Control::Memo_Please_type_your_name, now == Colour::Blue ? Colour::Red : Colour::Blue);
+        // The prompt changes colour with every try (black, then blue, red,
+        // blue, across certificates too); a screen reader hears it in words.
+        name_prompt_colour_ = name_prompt_colour_ == Colour::Blue ? Colour::Red : Colour::Blue;
+        ui_.set_font_colour(Control::Memo_Please_type_your_name, name_prompt_colour_);
+        ui_.announce(Translate("Velmora", "Please type your name in the area above. Then click OK."));
+        ui_.set_focus(Control::User_name_edit_box);
         return false;
     }
     certificate_name_typed_ = name;
@@ -58,13 +61,11 @@ void Session::certificate_printed(Print_outcome outcome)
         ui_.show(Control::OK_to_print_certificate);
         return;
     }
-    ui_.hide_screen(Screen::Certificate);
     show_menu();
 }
 
 void Session::quit_without_printing()
 {
-    ui_.hide_screen(Screen::Certificate);
     show_menu();
 }
 

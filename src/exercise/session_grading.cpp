@@ -101,11 +101,18 @@ void Session::choose_part_to_replace()
         select_radio_item(Control::RadioGroup1, -1);
 }
 
+bool Session::certificate_due() const
+{
+    return scorecard_.is_graded() && problems_.is_last();
+}
+
 void Session::next_supply()
 {
-    if (ui_.text(Control::Score_Next_Item_Button) == Translate("Velmora", "Score Printing")) {
-        ui_.show_screen(Screen::Certificate);
-        ui_.bring_to_front(Screen::Certificate);
+    // The tenth graded supply offers the certificate instead of a next one.
+    if (certificate_due()) {
+        show_page(Page::Certificate);
+        const Completion_stamp stamp = completion_stamp_ ? completion_stamp_() : Completion_stamp{};
+        show_certificate(stamp.date_text, stamp.time_text);
         return;
     }
     problems_.next();
@@ -131,7 +138,8 @@ void Session::next_supply()
 
 void Session::quit_exercise()
 {
-    if (ui_.confirm(Translate("Velmora", "Confirm"), Translate("Velmora", "Are you sure?")) != Answer::Yes)
+    if (page_ != Page::Workbench
+        || ui_.confirm(Translate("Velmora", "Confirm"), Translate("Velmora", "Are you sure?")) != Answer::Yes)
         return;
     leave_ohmmeter();
     show_menu();

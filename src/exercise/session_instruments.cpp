@@ -13,6 +13,9 @@ void Session::probe(int test_point)
     // no click can move the probe or charge a point after the grade.
     if (test_point < 1 || test_point > Test_point_count || scorecard_.is_graded())
         return;
+    // A part on the ohmmeter has the board and the probe: the probe stays.
+    if (ohmmeter_.has_part())
+        return;
     probe_.place_on(test_point);
     draw_probe();
     read_instrument();
@@ -21,7 +24,7 @@ void Session::probe(int test_point)
 
 void Session::record_probe()
 {
-    probe_log_.record(probe_.point(), voltmeter_.row(), ui_.text(Control::Voltmeter_Display));
+    probe_log_.record(probe_.point(), voltmeter_.row(), voltmeter_shown_);
 }
 
 void Session::draw_probe()
@@ -50,17 +53,25 @@ void Session::read_voltmeter()
     const auto text = voltmeter_.read(supply_.signal_table(), probe_.point(), random_);
     if (!text)
         return;
-    ui_.set_text(Control::Voltmeter_Display, *text);
+    show_on_voltmeter(*text);
     charge_measurement();
+}
+
+void Session::show_on_voltmeter(const std::string& text)
+{
+    voltmeter_shown_ = text;
+    ui_.set_text(Control::Voltmeter_Display, text);
 }
 
 void Session::meter_drift_tick()
 {
+    // Both draws happen on every tick, whichever display is on, so the
+    // sequence of random numbers does not depend on what is shown.
     const std::string volts = voltmeter_.reading().drifted(random_);
-    if (ui_.text(Control::Voltmeter_Display) != Translate("Velmora", "OFF"))
-        ui_.set_text(Control::Voltmeter_Display, volts);
+    if (!ohmmeter_.has_part())
+        show_on_voltmeter(volts);
     const std::string ohms = ohmmeter_.reading().drifted(random_);
-    if (ui_.text(Control::ohmmeter_display) != Translate("Velmora", "OFF"))
+    if (ohmmeter_.is_on() && ohmmeter_.has_part())
         ui_.set_text(Control::ohmmeter_display, ohms);
 }
 
@@ -149,7 +160,7 @@ void Session::test_part_on_ohmmeter(Control part)
 {
     // Parts the board does not carry are hidden and take no double-click,
     // and a graded supply's parts lie under the cover.
-    if (!ui_.is_visible(part) || scorecard_.is_graded())
+    if (!Board_carries(supply_.type(), part) || ohmmeter_.has_part() || scorecard_.is_graded())
         return;
     const std::string& type = supply_.type();
     const bool bridge = type == "bridge";
@@ -198,9 +209,9 @@ void Session::show_ohmmeter_with(
 {
     ui_.hide(Control::Replace_part_button);
     ui_.show(Control::mask_for_board_scope);
-    voltmeter_text_before_ohmmeter_ = ui_.text(Control::Voltmeter_Display);
-    ui_.set_text(Control::Voltmeter_Display, Translate("Velmora", "OFF"));
     ohmmeter_.take_part(part);
+    // The voltmeter's reading comes back when the part leaves the ohmmeter.
+    ui_.set_text(Control::Voltmeter_Display, Translate("Velmora", "OFF"));
     ui_.show(board_picture);
     ui_.show(second_board_picture);
     ui_.hide(Control::TabbedNotebook1);
@@ -261,13 +272,14 @@ void Session::hide_ohmmeter_parts()
 
 void Session::leave_ohmmeter()
 {
-    ohmmeter_.switch_off();
+    // Only give back what the ohmmeter took: quitting an exercise leaves through
+    // here too, and must not touch a display the ohmmeter never switched off.
+    const bool voltmeter_was_off = ohmmeter_.has_part();
+    ohmmeter_.remove_part();
     hide_ohmmeter_parts();
     ui_.show(Control::TabbedNotebook1);
-    // Only give back what the ohmmeter took: quitting an exercise leaves through
-    // here too, and must not blank a display the ohmmeter never switched off.
-    if (ui_.text(Control::Voltmeter_Display) == Translate("Velmora", "OFF"))
-        ui_.set_text(Control::Voltmeter_Display, voltmeter_text_before_ohmmeter_);
+    if (voltmeter_was_off)
+        ui_.set_text(Control::Voltmeter_Display, voltmeter_shown_);
     ui_.set_text(Control::ohmmeter_display, Translate("Velmora", "OFF"));
     ui_.enable(Control::Scope_AC_DC_Selection);
     // Leaving the ohmmeter (or the exercise) gives the grading button back

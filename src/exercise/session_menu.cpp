@@ -14,27 +14,44 @@ void Session::set_up_menu()
 
 void Session::continue_from_splash()
 {
-    ui_.hide_screen(Screen::Splash);
     show_menu();
 }
 
 void Session::show_menu()
 {
-    ui_.show_screen(Screen::Menu);
-    ui_.bring_to_front(Screen::Menu);
+    show_page(Page::Menu);
+}
+
+void Session::show_page(Page p)
+{
+    page_ = p;
+    ui_.show_page(p);
+}
+
+bool Session::may_close_program()
+{
+    // Only a running exercise has something to lose; it asks as "Quit
+    // exercise" does.
+    if (page_ != Page::Workbench)
+        return true;
+    return ui_.confirm(Translate("Velmora", "Confirm"), Translate("Velmora", "Are you sure?")) == Answer::Yes;
+}
+
+void Session::close_program_on_request()
+{
+    if (may_close_program())
+        ui_.close_program();
 }
 
 void Session::start_exercise(const Exercise_button& exercise)
 {
-    ui_.hide_screen(Screen::Menu);
     ui_.set_text(Control::Heading_main_label, Translate("Velmora", exercise.heading.data()));
     ui_.set_text(Control::Heading_main_label_2, Translate("Velmora", exercise.heading.data()));
     supply_.set_type(std::string(exercise.supply));
     practising_ = exercise.practice == 1;
     using_voltmeter_ = exercise.voltmeter == 1;
     reset_for_exercise(true);
-    ui_.show_screen(Screen::Workbench);
-    ui_.bring_to_front(Screen::Workbench);
+    show_page(Page::Workbench);
 }
 
 void Session::show_information(bool general_information)
@@ -64,7 +81,8 @@ void Session::close_information()
 void Session::animate_menu_picture()
 {
     ui_.show(Control::Menu_picture_panel);
-    if (ui_.is_visible(Control::Overlay_picture_of_bridge)) {
+    menu_shows_bridge_ = !menu_shows_bridge_;
+    if (!menu_shows_bridge_) {
         ui_.hide(Control::Overlay_picture_of_bridge);
         ui_.show(Control::Full_wave_overlay);
         if (random_.Random(2) == 1) {

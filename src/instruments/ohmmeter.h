@@ -30,6 +30,13 @@ public:
 
     void take_part(int part) { part_ = part; }
     int part() const { return part_; }
+    bool has_part() const { return part_ != 0; }
+    // The part goes back on the board; the meter is off without it.
+    void remove_part()
+    {
+        part_ = 0;
+        on_ = false;
+    }
 
     // True the first time it is switched on for a part.
     bool switch_on();

@@ -2,9 +2,12 @@
 #include "ui/accessibility.h"
 
 #include "ui/design_stage.h"
+#include "ui/program_window.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFrame>
@@ -48,6 +51,9 @@ private:
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow() || Is_decorative(w))
                 continue;
+            // Of the window's pages only the one shown is there to read.
+            if (w->isHidden() && qobject_cast<Design_stage*>(w))
+                continue;
             // A shown control that something lies over cannot be used.
             if (!w->isHidden() && !Is_reachable(w))
                 continue;
@@ -62,8 +68,10 @@ QAccessibleInterface* Screen_part_factory(const QString&, QObject* object)
     auto* w = qobject_cast<QWidget*>(object);
     if (!w)
         return nullptr;
-    if (qobject_cast<Design_stage*>(w))
+    if (qobject_cast<Program_window*>(w))
         return new Screen_part(w, QAccessible::Window);
+    if (qobject_cast<Design_stage*>(w))
+        return new Screen_part(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     if (qobject_cast<Radio_group*>(w))
         return new Screen_part(w, QAccessible::Grouping);
     if (Is_plain_widget(w) && !w->isWindow())
@@ -103,14 +111,65 @@ bool Is_decorative(const QWidget* w)
 
 bool Is_reachable(const QWidget* w)
 {
-    const QWidget* window = w->window();
-    if (window == w)
+    // What lies over a control is looked for on its own page, shown or not.
+    const QWidget* page = w->window();
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const Design_stage*>(p))
+            page = p;
+    if (page == w)
         return true;
-    const QPoint middle = w->mapTo(window, w->rect().center());
-    const QWidget* hit = window->childAt(middle);
+    const QPoint middle = w->mapTo(page, w->rect().center());
+    const QWidget* hit = page->childAt(middle);
     // A control that lets clicks through is reached when nothing else is over it.
     return !hit || hit == w || w->isAncestorOf(hit)
         || (w->testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(w));
+}
+
+namespace {
+// The control that carries an announcement, and its own description.
+struct Announcing {
+    QPointer<QWidget> control;
+    QString own_description;
+};
+
+Announcing& Carrier()
+{
+    static Announcing carrier;
+    return carrier;
+}
+
+void Give_description_back()
+{
+    Announcing& carrier = Carrier();
+    if (carrier.control)
+        carrier.control->setAccessibleDescription(carrier.own_description);
+    carrier.control = nullptr;
+}
+} // namespace
+
+void Announce(const QString& sentence)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || sentence.trimmed().isEmpty())
+        return;
+    Announcing& carrier = Carrier();
+    if (carrier.control != focused) {
+        Give_description_back();
+        carrier.control = focused;
+        carrier.own_description = focused->accessibleDescription();
+        static bool watching = false;
+        if (!watching) {
+            QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
+                if (old && old == Carrier().control)
+                    Give_description_back();
+            });
+            watching = true;
+        }
+    }
+    // A reader speaks a description that changed: the same reading twice is
+    // cleared first, so that it is heard twice.
+    focused->setAccessibleDescription(QString());
+    focused->setAccessibleDescription(sentence);
 }
 
 QString Part_name_from_hint(const QString& hint)

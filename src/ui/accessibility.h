@@ -18,6 +18,12 @@ bool Is_decorative(const QWidget* w);
 // shown control of its window lies over it.
 bool Is_reachable(const QWidget* w);
 
+// Says a sentence to a screen reader at once. Qt 6.4 has no announcement
+// event; screen readers speak a change of the focused control's description,
+// so the sentence becomes that description until the focus moves on, when
+// the control gets its own back.
+void Announce(const QString& sentence);
+
 // What a part on the board is called for a screen reader, from its mouse
 // hint: "Double click to ohmmeter test D1." names "Ohmmeter test D1".
 QString Part_name_from_hint(const QString& hint);

@@ -11,6 +11,7 @@
 #include "ui/scope_plot.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -51,6 +52,8 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     // No display name: the window system would append it to every title
     // ("Confirm — Velmora"), and the titles are the program's own texts.
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    // The desktop entry the window belongs to: one task bar entry with its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
     QApplication::setOrganizationName(QStringLiteral("Velmora"));
     // The program's own look under any system theme, and Qt's own parts of the
     // controls and the dialogs scaled with the screens.
@@ -60,30 +63,37 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     QApplication::setPalette(Program_palette());
     Install_accessibility();
 
-    // The screens exist before any logic runs, in the order the program has
-    // always created them; the workbench is the main window.
-    workbench_ = std::make_unique<Workbench_screen>();
-    certificate_ = std::make_unique<Certificate_screen>();
-    splash_ = std::make_unique<Splash_screen>();
-    menu_ = std::make_unique<Menu_screen>();
-    placement_ = std::make_unique<Window_placement>(
-        std::array<Design_stage*, 3>{workbench_.get(), splash_.get(), menu_.get()}, *certificate_);
+    // One window holds the screens as pages. They exist before any logic
+    // runs, in the order the program has always created them.
+    window_ = std::make_unique<Program_window>();
+    workbench_ = new Workbench_screen();
+    certificate_ = new Certificate_screen();
+    splash_ = new Splash_screen();
+    menu_ = new Menu_screen();
+    window_->add_page(Page::Workbench, workbench_);
+    window_->add_page(Page::Certificate, certificate_);
+    window_->add_page(Page::Splash, splash_);
+    window_->add_page(Page::Menu, menu_);
+    window_->show_page(Page::Splash);
+    placement_ = std::make_unique<Window_placement>(*window_);
     if (!windowed_.isEmpty())
         placement_->set_windowed_at(QPoint(0, 0), windowed_);
 
-    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()},
+    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_, certificate_, splash_, menu_},
                                         workbench_->drift_timer());
-    panel_->on_show_screen = [this](Screen s) { show_screen(s); };
-    panel_->on_bring_to_front = [this](Screen s) {
-        if (s == Screen::Workbench) {
-            workbench_->name_test_points_for(session_->supply_type());
-            release_workbench();
-        }
-    };
+    panel_->on_show_page = [this](Page p) { show_page(p); };
+    panel_->on_close_program = [this] { window_->close_now(); };
     session_ = std::make_unique<Session>(*panel_, *workbench_->scope(), random, clock ? *clock : clock_);
     // Whatever character the system separates decimals with, in UTF-8.
     const QString separator = locale.decimalPoint();
     session_->set_decimal_separator(separator.isEmpty() ? std::string(".") : separator.toStdString());
+    session_->set_completion_stamp([] {
+        const QLocale system = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        return Session::Completion_stamp { system.toString(now.date(), Short_date_format(system)).toStdString(),
+            system.toString(now.time(), Long_time_format_without_zone(system)).toStdString() };
+    });
+    window_->may_close = [this] { return session_->may_close_program(); };
 
     workbench_->connect_to(*session_);
     certificate_->connect_to(*session_);
@@ -93,14 +103,10 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     session_->set_up_workbench();
     session_->set_up_certificate();
     session_->set_up_menu();
-    shortcuts_ = std::make_unique<Desktop_shortcuts>(
-        std::array<Design_stage*, 4>{workbench_.get(), certificate_.get(), splash_.get(), menu_.get()}, *placement_,
-        *panel_);
+    shortcuts_ = std::make_unique<Desktop_shortcuts>(*window_, *placement_, *session_);
 
-    // The certificate keeps the workbench's scale and place on screen.
-    QObject::connect(workbench_.get(), &Design_stage::scale_changed, certificate_.get(), [this] { place_certificate(); });
     // Hints are read at the size of the screens they explain.
-    QObject::connect(workbench_.get(), &Design_stage::scale_changed, workbench_.get(),
+    QObject::connect(workbench_, &Design_stage::scale_changed, workbench_,
         [](double s) { QToolTip::setFont(Scaled_font(Ui_font(11), s)); });
     QToolTip::setFont(Scaled_font(Ui_font(11), workbench_->scale()));
 }
@@ -116,18 +122,19 @@ Application::~Application()
 
 void Application::start()
 {
-    // Once the splash is on screen, the artwork of the screens that come
-    // next is rendered on worker threads while the student reads it.
+    // Once the splash is on screen, the artwork of the pages that come next
+    // is rendered on worker threads while the student reads it.
     struct After_first_paint final : QObject {
-        QWidget* window = nullptr;
+        QWidget* page = nullptr;
         std::function<void()> action;
-        // The window itself may not be painted when its children cover it:
+        // The page itself may not be painted when its children cover it:
         // any paint inside it counts.
         bool eventFilter(QObject* watched, QEvent* e) override
         {
-            // A dry run of a hidden screen's paint is not a paint on screen.
+            // A dry run of a hidden page's paint is not a paint on screen.
             const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
-            if (e->type() == QEvent::Paint && widget && widget->window() == window && widget->isVisible()) {
+            if (e->type() == QEvent::Paint && widget && (widget == page || page->isAncestorOf(widget))
+                && widget->isVisible()) {
                 qApp->removeEventFilter(this);
                 QTimer::singleShot(0, this, [this] {
                     action();
@@ -138,83 +145,40 @@ void Application::start()
         }
     };
     auto* watch = new After_first_paint;
-    watch->setParent(splash_.get());
-    watch->window = splash_.get();
-    watch->action = [this] { prepare_hidden_screens(); };
+    watch->setParent(splash_);
+    watch->page = splash_;
+    watch->action = [this] { prepare_hidden_pages(); };
     qApp->installEventFilter(watch);
-    hold_workbench_while_covered();
     // The splash's own artwork is rendered on worker threads, at the size it
-    // is about to take, while the workbench is shown behind it; its first
-    // paint takes each bitmap as it is ready.
-    splash_->resize(placement_->showing_size());
-    Prepare_art_of(splash_.get(), [this] { return splash_->devicePixelRatioF(); });
-    show_screen(Screen::Workbench);
-    show_screen(Screen::Splash);
+    // is about to take, while the window is being shown; its first paint
+    // takes each bitmap as it is ready.
+    window_->resize(placement_->showing_size());
+    window_->lay_out_pages();
+    Prepare_art_of(splash_, [this] { return window_->devicePixelRatioF(); });
+    placement_->show();
+    window_->raise();
+    window_->activateWindow();
     workbench_->on_task_timer()->start();
     menu_->animation_timer()->start();
-    panel_->bring_to_front(Screen::Splash);
 }
 
-// The workbench is shown first and the splash in front of it, so the
-// workbench is not seen before the splash's first paint. Until its artwork is
-// prepared (or it comes to the front sooner) it is not painted at all, which
-// keeps its artwork out of the way of the splash's first paint; then it is
-// painted behind the screen in front.
-void Application::hold_workbench_while_covered()
+void Application::prepare_hidden_pages()
 {
-    workbench_->setUpdatesEnabled(false);
+    // The menu comes next, then the workbench; the certificate last. Hidden
+    // pages have the window's size already: the window lays out all of them.
+    for (Design_stage* page : { static_cast<Design_stage*>(menu_), static_cast<Design_stage*>(workbench_),
+             static_cast<Design_stage*>(certificate_) })
+        Prepare_art_of(page, [page] { return page->devicePixelRatioF(); });
 }
 
-void Application::release_workbench()
+void Application::show_page(Page p)
 {
-    if (workbench_->updatesEnabled())
-        return;
-    workbench_->setUpdatesEnabled(true);
-    // Painted whole before it is raised: never seen half drawn.
-    workbench_->repaint();
-}
-
-void Application::prepare_hidden_screens()
-{
-    // The menu comes next, then the workbench; the certificate last.
-    // Hidden screens take the size of the one on screen, as they will when shown.
-    menu_->resize(workbench_->size());
-    place_certificate();
-    for (Design_stage* screen : { static_cast<Design_stage*>(menu_.get()), static_cast<Design_stage*>(workbench_.get()),
-             static_cast<Design_stage*>(certificate_.get()) }) {
-        // A held screen paints nothing, not even for a dry run.
-        const bool held = !screen->updatesEnabled();
-        screen->setUpdatesEnabled(true);
-        // Controls are laid out at their size on the screen already.
-        Prepare_art_of(screen, [screen] { return screen->devicePixelRatioF(); });
-        screen->setUpdatesEnabled(!held);
-    }
-    auto* until_prepared = new QTimer(workbench_.get());
-    until_prepared->setInterval(20);
-    QObject::connect(until_prepared, &QTimer::timeout, workbench_.get(), [this, until_prepared] {
-        if (Art_preparation_pending())
-            return;
-        until_prepared->deleteLater();
-        release_workbench();
-    });
-    until_prepared->start();
-}
-
-void Application::place_certificate()
-{
-    certificate_->set_fixed_scale(workbench_->scale());
-    const QPoint origin = workbench_->mapToGlobal(QPoint(0, 0));
-    certificate_->move(origin + workbench_->design_to_window(QPointF(167, 12)));
-}
-
-void Application::show_screen(Screen s)
-{
-    if (s == Screen::Certificate) {
-        place_certificate();
-        certificate_->show();
-        return;
-    }
-    placement_->show(*panel_->screen(s));
+    // The certificate lies over the workbench the student has just finished.
+    if (p == Page::Certificate && window_->page_shown() == Page::Workbench)
+        certificate_->set_backdrop(workbench_->grab());
+    if (p == Page::Workbench)
+        workbench_->name_test_points_for(session_->supply_type());
+    window_->show_page(p);
 }
 
 } // namespace velmora::ui

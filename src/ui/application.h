@@ -4,6 +4,7 @@
 #include "exercise/session.h"
 #include "ui/certificate_screen.h"
 #include "ui/menu_screens.h"
+#include "ui/program_window.h"
 #include "ui/qt_panel.h"
 #include "ui/window_placement.h"
 #include "ui/workbench_screen.h"
@@ -17,12 +18,13 @@ namespace velmora::ui {
 
 class Desktop_shortcuts;
 
-// The running program: its four screens, created once in their order, the
-// logic they forward to, and the window placement.
+// The running program: its one window with the four screens as its pages,
+// created once in their order, the logic they forward to, and the window's
+// placement.
 class Application {
 public:
-    // `windowed`: show the screens as plain windows of the given size instead
-    // of maximized (screen tests, screenshots).
+    // `windowed`: show the window as a plain window of the given size instead
+    // of full screen (screen tests, screenshots).
     // The clock of time on task; the system's monotonic clock when none is given.
     // `locale`: the language of the texts and the decimal separator of the
     // numbers; the system's unless a test asks for another.
@@ -32,6 +34,7 @@ public:
 
     void start();
 
+    Program_window& window() { return *window_; }
     Workbench_screen& workbench() { return *workbench_; }
     Certificate_screen& certificate() { return *certificate_; }
     Splash_screen& splash() { return *splash_; }
@@ -42,19 +45,17 @@ public:
     Desktop_shortcuts& shortcuts() { return *shortcuts_; }
 
 private:
-    void show_screen(Screen s);
-    void place_certificate();
-    // Start-up order (see application.cpp).
-    void hold_workbench_while_covered();
-    void release_workbench();
-    void prepare_hidden_screens();
+    void show_page(Page p);
+    void prepare_hidden_pages();
     QSize windowed_;
     QTranslator translator_;
     QTranslator qt_translator_;
-    std::unique_ptr<Workbench_screen> workbench_;
-    std::unique_ptr<Certificate_screen> certificate_;
-    std::unique_ptr<Splash_screen> splash_;
-    std::unique_ptr<Menu_screen> menu_;
+    // The window owns its pages.
+    std::unique_ptr<Program_window> window_;
+    Workbench_screen* workbench_ = nullptr;
+    Certificate_screen* certificate_ = nullptr;
+    Splash_screen* splash_ = nullptr;
+    Menu_screen* menu_ = nullptr;
     std::unique_ptr<Qt_panel> panel_;
     Steady_clock clock_;
     std::unique_ptr<Session> session_;

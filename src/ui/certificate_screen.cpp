@@ -5,12 +5,12 @@
 #include "ui/builders.h"
 #include "ui/certificate_printing.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QShowEvent>
+#include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 
 #include <cmath>
@@ -54,12 +54,18 @@ QString Clean_name(const QString& typed)
 }
 } // namespace
 
-Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::white)
+Certificate_screen::Certificate_screen()
+    : Design_stage(QSize(640, 480), Silver)
+    , form_(new QWidget(this))
 {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QCoreApplication::translate("Velmora", "Certificate Printing"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QWidget* root = design_root();
+    setAccessibleName(QCoreApplication::translate("Velmora", "Certificate Printing"));
+    form_->setObjectName(QStringLiteral("Certificate_form"));
+    form_->setGeometry(Form_place);
+    form_->setAutoFillBackground(true);
+    Set_colours(form_, Qt::black, Qt::white);
+    QWidget* root = form_;
     root->setFont(Ui_font(13, true));
 
     Make_picture(root, QStringLiteral("Image1"), {13, 8, 389, 394}, QStringLiteral("certificate_background"));
@@ -105,14 +111,28 @@ Certificate_screen::Certificate_screen() : Design_stage(QSize(408, 408), Qt::whi
     ok->setAccessibleName(QCoreApplication::translate("Velmora", "OK"));
     Make_button(root, Name(Control::Quit_without_printing), { 158, 352, 105, 24 },
         QCoreApplication::translate("Velmora", "Quit without printing"), Ui_font(11));
-    resize(408, 408);
     embed_design();
+}
+
+void Certificate_screen::set_backdrop(const QPixmap& picture)
+{
+    backdrop_ = picture;
+    update();
+}
+
+void Certificate_screen::paintEvent(QPaintEvent*)
+{
+    if (backdrop_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Taken at the window's size; a resize stretches it until the next one.
+    painter.drawPixmap(rect(), backdrop_);
 }
 
 void Certificate_screen::connect_to(Session& session)
 {
-    session_ = &session;
-    QWidget* root = design_root();
+    QWidget* root = form_;
     connect(root->findChild<QAbstractButton*>(Name(Control::OK_to_print_certificate)), &QAbstractButton::clicked, this,
             [this, &session] {
                 if (session.print_certificate())
@@ -120,6 +140,10 @@ void Certificate_screen::connect_to(Session& session)
             });
     connect(root->findChild<QAbstractButton*>(Name(Control::Quit_without_printing)), &QAbstractButton::clicked, this,
             [&session] { session.quit_without_printing(); });
+    // Escape leaves as a dialog's does: without printing.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, [&session] { session.quit_without_printing(); });
     auto* name = root->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
     connect(name, &QLineEdit::returnPressed, this, [this, &session] {
         if (session.print_certificate())
@@ -129,7 +153,7 @@ void Certificate_screen::connect_to(Session& session)
 
 void Certificate_screen::print(Session& session)
 {
-    auto* name = design_root()->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
+    auto* name = form_->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
     // Unframed, the name reads as printed on the certificate; a long name
     // gets a smaller letter so that all of it is on the paper.
     Set_colours(name, Qt::black, QColor());
@@ -145,7 +169,7 @@ void Certificate_screen::print(Session& session)
     name->setCursorPosition(0);
     // Read-only, the box draws no text cursor onto the paper.
     name->setReadOnly(true);
-    const Print_result result = Print_certificate(*design_root(), QDateTime::currentDateTime());
+    const Print_result result = Print_certificate(*form_, QDateTime::currentDateTime());
     name->setReadOnly(false);
     name->setFont(normal);
     Set_colours(name, Qt::black, Qt::white);
@@ -153,34 +177,14 @@ void Certificate_screen::print(Session& session)
     if (!result.message.isEmpty()) {
         auto* box
             = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
-                QCoreApplication::translate("Velmora", "Certificate Printing"), result.message, QMessageBox::Ok,
-                result.outcome == Print_outcome::Failed ? static_cast<QWidget*>(this) : parentWidget());
+                QCoreApplication::translate("Velmora", "Certificate Printing"), result.message, QMessageBox::Ok, window());
         box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
                                                                    : QStringLiteral("Certificate_saved_message"));
         box->setFont(Scaled_font(Ui_font(11), scale()));
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
-        box->raise();
+        // In front of the window, with the keyboard, until the student has read it.
+        box->open();
     }
-}
-
-void Certificate_screen::showEvent(QShowEvent* e)
-{
-    Design_stage::showEvent(e);
-    if (!session_ || e->spontaneous())
-        return;
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    session_->show_certificate(locale.toString(now.date(), Short_date_format(locale)).toStdString(),
-                                   locale.toString(now.time(), Long_time_format_without_zone(locale)).toStdString());
-}
-
-void Certificate_screen::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    if (session_ && isVisible())
-        session_->quit_without_printing();
 }
 
 } // namespace velmora::ui

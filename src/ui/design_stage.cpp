@@ -158,7 +158,7 @@ void Design_stage::update_reachable()
     if (focused && focused != this && focused->focusPolicy() == Qt::NoFocus) {
         // Find the next control the keyboard can reach.
         for (QWidget* next = focused->nextInFocusChain(); next != focused; next = next->nextInFocusChain())
-            if (next->window() == this && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
+            if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
                 && next->isEnabled()) {
                 next->setFocus(Qt::TabFocusReason);
                 return;

@@ -26,6 +26,9 @@ public:
     QPoint design_to_window(QPointF design_point) const;
     QRect design_to_window(const QRect& design_rect) const;
     QSize design_size() const { return design_size_; }
+    // Lays the controls out for the stage's present size now; a hidden
+    // stage gets its resize event only when it is shown.
+    void follow_size() { apply_scale(); }
 
     // Lets the keyboard reach exactly the controls a click can reach: a
     // control that something lies over (an open panel, a cover) leaves the

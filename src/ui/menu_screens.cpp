@@ -7,9 +7,9 @@
 #include "ui/builders.h"
 #include "ui/help_texts.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QShortcut>
 
 namespace velmora::ui {
 
@@ -48,7 +48,6 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
 
 void Splash_screen::connect_to(Session& session)
 {
-    session_ = &session;
     connect(design_root()->findChild<QPushButton*>(QStringLiteral("Agree_Button")), &QPushButton::clicked, this,
             [&session] { session.continue_from_splash(); });
 }
@@ -186,7 +185,6 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
 
 void Menu_screen::connect_to(Session& session)
 {
-    session_ = &session;
     QWidget* root = design_root();
     for (const auto& b : Exercise_buttons()) {
         auto* button = root->findChild<QPushButton*>(QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size())));
@@ -200,26 +198,11 @@ void Menu_screen::connect_to(Session& session)
             [&session] { session.show_information(false); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
             [&session] { session.close_information(); });
+    // Escape closes the open information panel, as its "Close" button does.
+    auto* close_panel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close_panel->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(close_panel, &QShortcut::activated, this, [&session] { session.close_information(); });
     connect(timer_, &QTimer::timeout, this, [&session] { session.animate_menu_picture(); });
-}
-
-namespace {
-void End_the_program(QCloseEvent* e, Session* session)
-{
-    e->accept();
-    if (session)
-        session->exit_program();
-}
-} // namespace
-
-void Splash_screen::closeEvent(QCloseEvent* e)
-{
-    End_the_program(e, session_);
-}
-
-void Menu_screen::closeEvent(QCloseEvent* e)
-{
-    End_the_program(e, session_);
 }
 
 } // namespace velmora::ui

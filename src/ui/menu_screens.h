@@ -16,14 +16,6 @@ class Splash_screen final : public Design_stage {
 public:
     Splash_screen();
     void connect_to(Session& session);
-
-protected:
-    // Closed from the window manager, the program ends as "Exit Program"
-    // ends it: the workbench never stands alone without an exercise.
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    Session* session_ = nullptr;
 };
 
 // The exercise selection screen, the program's hub.
@@ -34,13 +26,8 @@ public:
     void connect_to(Session& session);
     QTimer* animation_timer() const { return timer_; }
 
-protected:
-    // As for the splash: closing the hub ends the program.
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     QTimer* timer_;
-    Session* session_ = nullptr;
 };
 
 } // namespace velmora::ui

@@ -59,23 +59,19 @@ QString Qt_panel::display_reading(Control c, const QString& shown) const
                   : QCoreApplication::translate("Velmora", " volts DC"));
 }
 
-Qt_panel::Qt_panel(std::array<Design_stage*, 4> screens, QTimer* drift_timer)
-    : screens_(screens), drift_timer_(drift_timer)
+Qt_panel::Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer)
+    : pages_(pages), drift_timer_(drift_timer)
 {
     for (int i = 0; i < Control_count; ++i) {
         const auto c = static_cast<Control>(i);
-        colours_[static_cast<std::size_t>(i)] = Colour::Black;
         if (c == Control::Timer1)
             continue;
         const QString name = QString::fromLatin1(Control_name(c).data(), static_cast<qsizetype>(Control_name(c).size()));
-        QWidget* w = screen(Control_screen(c))->design_root()->findChild<QWidget*>(name);
+        QWidget* w = page(Control_page(c))->design_root()->findChild<QWidget*>(name);
         if (!w)
-            throw std::logic_error("screen has no control named " + name.toStdString());
+            throw std::logic_error("page has no control named " + name.toStdString());
         widgets_[static_cast<std::size_t>(i)] = w;
     }
-    for (Control c : {Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
-                      Control::User_Score_line_four, Control::User_Score_line_five})
-        colours_[static_cast<std::size_t>(c)] = Colour::Blue;
 }
 
 QWidget* Qt_panel::widget(Control c) const
@@ -88,7 +84,7 @@ void Qt_panel::show(Control c)
     if (c == Control::Timer1)
         return drift_timer_->start();
     widget(c)->show();
-    Update_reachable(screen(Control_screen(c)), widget(c));
+    Update_reachable(page(Control_page(c)), widget(c));
 }
 
 void Qt_panel::hide(Control c)
@@ -96,7 +92,7 @@ void Qt_panel::hide(Control c)
     if (c == Control::Timer1)
         return drift_timer_->stop();
     widget(c)->hide();
-    Update_reachable(screen(Control_screen(c)), widget(c));
+    Update_reachable(page(Control_page(c)), widget(c));
 }
 
 void Qt_panel::enable(Control c)
@@ -121,7 +117,7 @@ void Qt_panel::disable(Control c)
 void Qt_panel::move(Control c, int left, int top)
 {
     Design_stage::move_in_design(widget(c), QPoint(left, top));
-    Update_reachable(screen(Control_screen(c)), widget(c));
+    Update_reachable(page(Control_page(c)), widget(c));
 }
 
 void Qt_panel::set_text(Control c, const std::string& text)
@@ -166,7 +162,6 @@ void Qt_panel::set_font_colour(Control c, Colour colour)
     pal.setColor(QPalette::Text, q);
     pal.setColor(QPalette::ButtonText, q);
     w->setPalette(pal);
-    colours_[static_cast<std::size_t>(c)] = colour;
 }
 
 void Qt_panel::select_item(Control group, int index)
@@ -202,41 +197,11 @@ void Qt_panel::set_framed(Control c, bool framed)
         edit->setFrame(framed);
 }
 
-Point Qt_panel::position(Control c) const
+std::string Qt_panel::typed_text(Control edit) const
 {
-    const QPoint p = Design_stage::design_rect(widget(c)).topLeft();
-    return {p.x(), p.y()};
-}
-
-std::string Qt_panel::text(Control c) const
-{
-    const QWidget* w = widget(c);
-    if (auto* label = qobject_cast<const QLabel*>(w))
-        return label->text().toStdString();
-    if (auto* edit = qobject_cast<const QLineEdit*>(w))
-        return edit->text().toStdString();
-    if (auto* memo = qobject_cast<const QPlainTextEdit*>(w))
-        return memo->toPlainText().toStdString();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w))
-        return button->text().toStdString();
-    return w->windowTitle().toStdString();
-}
-
-bool Qt_panel::is_visible(Control c) const
-{
-    if (c == Control::Timer1)
-        return drift_timer_->isActive();
-    // A control's own visibility, whether or not its screen is up.
-    return !widget(c)->isHidden();
-}
-
-bool Qt_panel::is_enabled(Control c) const
-{
-    if (c == Control::Timer1)
-        return drift_timer_->isActive();
-    if (auto* tabs = qobject_cast<const QTabWidget*>(widget(c)))
-        return tabs->tabBar()->isEnabled();
-    return widget(c)->isEnabled();
+    if (auto* line = qobject_cast<const QLineEdit*>(widget(edit)))
+        return line->text().toStdString();
+    return {};
 }
 
 int Qt_panel::selected_item(Control group) const
@@ -246,50 +211,25 @@ int Qt_panel::selected_item(Control group) const
     return -1;
 }
 
-Colour Qt_panel::font_colour(Control c) const
+void Qt_panel::announce(const std::string& sentence)
 {
-    return colours_[static_cast<std::size_t>(c)];
+    Announce(QString::fromStdString(sentence));
 }
 
-void Qt_panel::show_screen(Screen s)
+void Qt_panel::show_page(Page p)
 {
-    if (on_show_screen)
-        on_show_screen(s);
-    else
-        screen(s)->show();
-}
-
-void Qt_panel::hide_screen(Screen s)
-{
-    screen(s)->hide();
-}
-
-void Qt_panel::bring_to_front(Screen s)
-{
-    if (on_bring_to_front)
-        on_bring_to_front(s);
-    screen(s)->raise();
-    screen(s)->activateWindow();
-}
-
-void Qt_panel::set_screen_enabled(Screen s, bool enabled)
-{
-    screen(s)->setEnabled(enabled);
-}
-
-bool Qt_panel::is_screen_enabled(Screen s) const
-{
-    return screen(s)->isEnabled();
+    if (on_show_page)
+        on_show_page(p);
 }
 
 Answer Qt_panel::confirm(const std::string& title, const std::string& message)
 {
     QMessageBox box(QMessageBox::Question, Q(title), Q(message), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    screen(Screen::Workbench));
+                    page(Page::Workbench)->window());
     box.setObjectName(QStringLiteral("Confirm_quit_dialog"));
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
-    box.setFont(Scaled_font(Ui_font(11), screen(Screen::Workbench)->scale()));
+    box.setFont(Scaled_font(Ui_font(11), page(Page::Workbench)->scale()));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
@@ -299,7 +239,8 @@ Answer Qt_panel::confirm(const std::string& title, const std::string& message)
 
 void Qt_panel::close_program()
 {
-    screen(Screen::Workbench)->close();
+    if (on_close_program)
+        on_close_program();
 }
 
 } // namespace velmora::ui

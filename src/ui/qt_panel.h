@@ -17,7 +17,8 @@ class Design_stage;
 // object name on its screen.
 class Qt_panel final : public Control_panel {
 public:
-    Qt_panel(std::array<Design_stage*, 4> screens, QTimer* drift_timer);
+    // `pages` in the order of Page: workbench, certificate, splash, menu.
+    Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer);
 
     void show(Control c) override;
     void hide(Control c) override;
@@ -33,35 +34,26 @@ public:
     void set_focus(Control c) override;
     void set_framed(Control c, bool framed) override;
 
-    Point position(Control c) const override;
-    std::string text(Control c) const override;
-    bool is_visible(Control c) const override;
-    bool is_enabled(Control c) const override;
-    int selected_item(Control group) const override;
-    Colour font_colour(Control c) const override;
-
-    void show_screen(Screen s) override;
-    void hide_screen(Screen s) override;
-    void bring_to_front(Screen s) override;
-    void set_screen_enabled(Screen s, bool enabled) override;
-    bool is_screen_enabled(Screen s) const override;
+    void show_page(Page p) override;
+    void announce(const std::string& sentence) override;
     Answer confirm(const std::string& title, const std::string& message) override;
     void close_program() override;
 
-    QWidget* widget(Control c) const;
-    Design_stage* screen(Screen s) const { return screens_[static_cast<std::size_t>(s)]; }
+    std::string typed_text(Control edit) const override;
+    int selected_item(Control group) const override;
 
-    // Called when a screen's window is to be shown; the application places it.
-    std::function<void(Screen)> on_show_screen;
-    // Called when a screen is about to come to the front.
-    std::function<void(Screen)> on_bring_to_front;
+    QWidget* widget(Control c) const;
+    Design_stage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
+
+    // The window shows the page the logic asks for, and closes when it asks.
+    std::function<void(Page)> on_show_page;
+    std::function<void()> on_close_program;
 
 private:
     // What a screen reader announces for a meter's display: the reading with its unit.
     QString display_reading(Control c, const QString& shown) const;
-    std::array<Design_stage*, 4> screens_;
+    std::array<Design_stage*, 4> pages_;
     std::array<QPointer<QWidget>, Control_count> widgets_{};
-    std::array<Colour, Control_count> colours_{};
     QTimer* drift_timer_;
 };
 

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_placement.h"
 
-#include "ui/design_stage.h"
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QWindow>
+#include <QWidget>
 
 namespace velmora::ui {
 
@@ -22,12 +20,18 @@ QRect Free_area()
 // A first window: the design's proportions, most of the free area.
 QSize Default_windowed_size()
 {
-    return QSize(640, 480).scaled(Free_area().size() * 0.8, Qt::KeepAspectRatio).expandedTo(Smallest_window);
+    return Clamped_window_size(QSize(640, 480).scaled(Free_area().size() * 0.8, Qt::KeepAspectRatio), Free_area().size());
 }
 
 bool On_some_screen(QPoint place)
 {
     return QGuiApplication::screenAt(place + QPoint(24, 24)) != nullptr;
+}
+
+bool Fits(QSize size, QSize free_area)
+{
+    return size.width() >= Smallest_window.width() && size.height() >= Smallest_window.height()
+        && size.width() <= free_area.width() && size.height() <= free_area.height();
 }
 
 const QString Full_screen_key = QStringLiteral("window/full_screen");
@@ -36,13 +40,16 @@ const QString Place_key = QStringLiteral("window/place");
 
 } // namespace
 
-Window_placement::Window_placement(std::array<Design_stage*, 3> screens, QWidget& certificate)
-    : screens_(screens)
-    , certificate_(certificate)
+QSize Clamped_window_size(QSize wanted, QSize free_area)
 {
-    for (Design_stage* s : screens_)
-        s->installEventFilter(this);
-    keep_one_taskbar_entry();
+    const QSize largest = free_area.isEmpty() ? Smallest_window : free_area;
+    return wanted.expandedTo(Smallest_window).boundedTo(largest);
+}
+
+Window_placement::Window_placement(QWidget& window)
+    : window_(window)
+{
+    window_.installEventFilter(this);
 }
 
 QSize Window_placement::windowed_size() const
@@ -58,7 +65,8 @@ QSize Window_placement::showing_size() const
 void Window_placement::set_full_screen()
 {
     full_screen_ = true;
-    place_visible_screens();
+    if (window_.isVisible())
+        place();
     save();
 }
 
@@ -66,15 +74,17 @@ void Window_placement::set_windowed(QSize size)
 {
     full_screen_ = false;
     if (!size.isEmpty())
-        size_ = size;
-    place_visible_screens();
+        size_ = Clamped_window_size(size, Free_area().size());
+    if (window_.isVisible())
+        place();
     save();
 }
 
 void Window_placement::set_windowed_at(QPoint place, QSize size)
 {
     place_ = place;
-    set_windowed(size);
+    size_ = size.expandedTo(Smallest_window);
+    set_windowed();
 }
 
 void Window_placement::toggle_full_screen()
@@ -85,106 +95,52 @@ void Window_placement::toggle_full_screen()
         set_full_screen();
 }
 
-Design_stage* Window_placement::front() const
+void Window_placement::show()
 {
-    for (auto it = screens_.rbegin(); it != screens_.rend(); ++it)
-        if ((*it)->isVisible())
-            return *it;
-    return screens_[0];
+    place();
 }
 
-void Window_placement::show(Design_stage& screen)
-{
-    if (screen.isVisible())
-        return;
-    place(screen);
-    keep_one_taskbar_entry();
-}
-
-void Window_placement::place(Design_stage& screen)
+void Window_placement::place()
 {
     placing_ = true;
-    screen.setWindowFlag(Qt::FramelessWindowHint, full_screen_);
+    const bool was_visible = window_.isVisible();
+    window_.setWindowFlag(Qt::FramelessWindowHint, full_screen_);
     if (full_screen_) {
         // Fill the screen even where no window manager maximizes windows.
-        screen.setGeometry(Free_area());
-        screen.showMaximized();
+        window_.setGeometry(Free_area());
+        window_.showMaximized();
     } else {
-        screen.setWindowState(Qt::WindowNoState);
-        screen.resize(windowed_size());
+        size_ = windowed_size();
+        window_.setWindowState(Qt::WindowNoState);
+        window_.resize(size_);
         if (!place_ || !On_some_screen(*place_)) {
             QRect centred(QPoint(0, 0), windowed_size());
             centred.moveCenter(Free_area().center());
             place_ = centred.topLeft();
         }
-        screen.move(*place_);
-        screen.showNormal();
+        window_.move(*place_);
+        window_.showNormal();
     }
-    placing_ = false;
-}
-
-void Window_placement::place_visible_screens()
-{
-    Design_stage* in_front = front();
-    bool any_visible = false;
-    // Back to front, so the stacking stays as it was.
-    for (Design_stage* s : screens_) {
-        if (s->isVisible()) {
-            any_visible = true;
-            place(*s);
-        } else {
-            // Ready for when it comes to the front.
-            s->setWindowFlag(Qt::FramelessWindowHint, full_screen_);
-            if (!full_screen_) {
-                s->resize(windowed_size());
-                if (place_)
-                    s->move(*place_);
-            }
-        }
-    }
-    if (!any_visible)
-        return;
-    keep_one_taskbar_entry();
-    QWidget* active = certificate_.isVisible() ? &certificate_ : in_front;
-    active->raise();
-    active->activateWindow();
-}
-
-bool Window_placement::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !placing_ && !full_screen_
-        && watched == front()) {
-        const Design_stage& leader = *front();
-        if (leader.isVisible()
-            && !(leader.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-            follow(leader);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void Window_placement::follow(const Design_stage& leader)
-{
-    size_ = leader.size();
-    place_ = leader.pos();
-    placing_ = true;
-    for (Design_stage* s : screens_) {
-        if (s == &leader)
-            continue;
-        s->resize(size_);
-        s->move(*place_);
+    // Changing the frame hides and shows the window again: it comes back in
+    // front, with the keyboard.
+    if (was_visible) {
+        window_.raise();
+        window_.activateWindow();
     }
     placing_ = false;
     save();
 }
 
-void Window_placement::keep_one_taskbar_entry()
+bool Window_placement::eventFilter(QObject* watched, QEvent* event)
 {
-    screens_[0]->winId();
-    QWindow* main_window = screens_[0]->windowHandle();
-    for (QWidget* w : { static_cast<QWidget*>(screens_[1]), static_cast<QWidget*>(screens_[2]), &certificate_ }) {
-        w->winId();
-        w->windowHandle()->setTransientParent(main_window);
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !placing_ && !full_screen_
+        && watched == &window_ && window_.isVisible()
+        && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        size_ = window_.size();
+        place_ = window_.pos();
+        save();
     }
+    return QObject::eventFilter(watched, event);
 }
 
 void Window_placement::remember_between_runs()
@@ -192,8 +148,10 @@ void Window_placement::remember_between_runs()
     remember_ = true;
     const QSettings settings;
     full_screen_ = settings.value(Full_screen_key, true).toBool();
+    // A size from another, larger screen (or a damaged file) would make a
+    // window too large to draw: it is left for the default.
     const QSize size = settings.value(Size_key).toSize();
-    if (size.width() >= Smallest_window.width() && size.height() >= Smallest_window.height())
+    if (Fits(size, Free_area().size()))
         size_ = size;
     if (settings.contains(Place_key) && On_some_screen(settings.value(Place_key).toPoint()))
         place_ = settings.value(Place_key).toPoint();

@@ -13,7 +13,6 @@
 #include "ui/scope_plot.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -600,13 +599,6 @@ void Workbench_screen::build_answer(QWidget* root)
         QCoreApplication::translate("Velmora", "Grade selection"), Ui_font(11));
     Make_button(root, Name(Control::Quit_button_one), { 536, 443, 94, 24 },
         QCoreApplication::translate("Velmora", "Quit exercise"), Ui_font(11));
-}
-
-void Workbench_screen::closeEvent(QCloseEvent* e)
-{
-    e->accept();
-    // The workbench is the main window: closing it ends the program.
-    QApplication::quit();
 }
 
 } // namespace velmora::ui

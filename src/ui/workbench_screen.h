@@ -32,9 +32,6 @@ public:
     QTimer* drift_timer() const { return drift_timer_; }
     QTimer* on_task_timer() const { return on_task_timer_; }
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void build_board(QWidget* root);
     void build_instruments(QWidget* root);

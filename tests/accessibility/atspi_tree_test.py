@@ -1,12 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Walks the accessibility tree of each screen over AT-SPI, as a screen reader
-does, at scale 1 (640 x 480 window) and 2.25 (1920 x 1080), and checks the
-windows, the controls' names and roles, which of them are showing, what has
-the focus, and where each control is (its extents in window pixels against
-its design rectangle times the scale).
+"""Looks at the real program from outside, state by state, as a screen reader
+and a desktop do: the accessibility tree over AT-SPI, and the windows the
+window manager (openbox) lists.
+
+For every state (splash, menu, information panel, workbench, ohmmeter,
+lesson, quit question, certificate, PDF message) it checks that the program
+is one window, plus the one dialog in front when a dialog is open, which is
+transient for the window and has the input focus; that exactly the page
+shown has controls showing; and that the controls are named and placed at
+their design rectangles times the scale (1 at 640 x 480, 2.25 at 1920 x 1080).
+The PDF message is also closed with Enter, after which the menu has the focus.
 
 Usage: atspi_tree_test.py PATH_TO_velmora_screen_host (run by run_atspi_test.sh)
 """
+import os
 import subprocess
 import sys
 import time
@@ -15,13 +22,27 @@ import pyatspi
 
 HOST = sys.argv[1]
 SCALES = {"640x480": 1.0, "1920x1080": 2.25}
-WINDOWS = {
+SHOTS = os.environ.get("VELMORA_SHOT_DIR")
+PUSH = pyatspi.ROLE_PUSH_BUTTON
+
+PAGES = {
     "splash": "Velmora, welcome",
     "menu": "Velmora, exercise menu",
     "workbench": "Velmora, workbench",
     "certificate": "Certificate Printing",
 }
-PUSH = pyatspi.ROLE_PUSH_BUTTON
+# state: (page shown, dialog title or None)
+STATES = {
+    "splash": ("splash", None),
+    "menu": ("menu", None),
+    "information": ("menu", None),
+    "workbench": ("workbench", None),
+    "ohmmeter": ("workbench", None),
+    "lesson": ("workbench", None),
+    "quit_question": ("workbench", "Confirm"),
+    "certificate": ("certificate", None),
+    "pdf_message": ("menu", "Certificate Printing"),
+}
 
 # The board's test points as laid out (design rectangles), by number.
 TEST_POINTS = [
@@ -39,40 +60,62 @@ TEST_POINTS = [
     (23, "transformer primary P1", (93, 136, 18, 19)), (24, "transformer primary P2", (93, 96, 18, 19)),
 ]
 
-# Per screen: (name, role, design rectangle or None) of controls that must be
+MENU = [
+    ("Half-wave DC power supply, troubleshooting with the voltmeter", PUSH, (40, 78, 201, 25)),
+    ("Bridge type DC power supply, troubleshooting with the oscilloscope", PUSH, (308, 134, 201, 25)),
+    ("Full-wave DC power supply, measurement practice with the voltmeter", PUSH, (40, 222, 201, 25)),
+    ("Bridge type DC power supply, measurement practice with the oscilloscope", PUSH, (308, 250, 201, 25)),
+    ("Exit Program", PUSH, (559, 65, 72, 45)),
+    ("Information", PUSH, (559, 123, 72, 45)),
+    ("Instructions", PUSH, (559, 179, 72, 45)),
+    ("Velmora  !", pyatspi.ROLE_LABEL, (73, 10, 421, 37)),
+]
+WORKBENCH = [("Test point %d, %s" % (n, place), PUSH, rect) for n, place, rect in TEST_POINTS] + [
+    ("Ohmmeter test primary", PUSH, (113, 55, 34, 114)),
+    ("Ohmmeter test R1", PUSH, (336, 138, 18, 38)),
+    ("DC", pyatspi.ROLE_RADIO_BUTTON, None),
+    ("Switch", pyatspi.ROLE_RADIO_BUTTON, (462, 278, 147, 14)),
+    ("Diode D4", pyatspi.ROLE_RADIO_BUTTON, (462, 418, 147, 14)),
+    ("Grade selection", PUSH, (439, 443, 94, 24)),
+    ("Quit exercise", PUSH, (536, 443, 94, 24)),
+    ("User Score", pyatspi.ROLE_PAGE_TAB, None),
+]
+# The certificate's form lies at (167, 12) on its page.
+CERTIFICATE = [(n, r, (x + 167, y + 12, w, h)) for n, r, (x, y, w, h) in [
+    ("Your name", pyatspi.ROLE_TEXT, (28, 152, 337, 24)),
+    ("OK", PUSH, (318, 206, 53, 29)),
+    ("Quit without printing", PUSH, (158, 352, 105, 24)),
+]]
+LESSON = "Test points you probed, in order, beside a working supply"
+
+# Per state: (name, role, design rectangle or None) of controls that must be
 # there and showing.
 EXPECTED = {
     "splash": [("CONTINUE", PUSH, (481, 397, 102, 26))],
-    "menu": [
-        ("Half-wave DC power supply, troubleshooting with the voltmeter", PUSH, (40, 78, 201, 25)),
-        ("Bridge type DC power supply, troubleshooting with the oscilloscope", PUSH, (308, 134, 201, 25)),
-        ("Full-wave DC power supply, measurement practice with the voltmeter", PUSH, (40, 222, 201, 25)),
-        ("Bridge type DC power supply, measurement practice with the oscilloscope", PUSH, (308, 250, 201, 25)),
-        ("Exit Program", PUSH, (559, 65, 72, 45)),
-        ("Information", PUSH, (559, 123, 72, 45)),
-        ("Instructions", PUSH, (559, 179, 72, 45)),
-        ("Velmora  !", pyatspi.ROLE_LABEL, (73, 10, 421, 37)),
-    ],
-    "workbench": [("Test point %d, %s" % (n, place), PUSH, rect) for n, place, rect in TEST_POINTS] + [
-        ("Ohmmeter test primary", PUSH, (113, 55, 34, 114)),
-        ("Ohmmeter test R1", PUSH, (336, 138, 18, 38)),
-        ("DC", pyatspi.ROLE_RADIO_BUTTON, None),
-        ("Switch", pyatspi.ROLE_RADIO_BUTTON, (462, 278, 147, 14)),
-        ("Diode D4", pyatspi.ROLE_RADIO_BUTTON, (462, 418, 147, 14)),
-        ("Grade selection", PUSH, (439, 443, 94, 24)),
-        ("Quit exercise", PUSH, (536, 443, 94, 24)),
-        ("User Score", pyatspi.ROLE_PAGE_TAB, None),
-    ],
-    "certificate": [
-        ("Your name", pyatspi.ROLE_TEXT, (28, 152, 337, 24)),
-        ("OK", PUSH, (318, 206, 53, 29)),
-        ("Quit without printing", PUSH, (158, 352, 105, 24)),
-    ],
+    "menu": MENU,
+    "information": [("Close", PUSH, None), ("General Program Information", pyatspi.ROLE_LABEL, None)],
+    "workbench": WORKBENCH,
+    "ohmmeter": [("Ohmmeter on, costs two points", PUSH, None)],
+    "lesson": [(LESSON, pyatspi.ROLE_TABLE, None)],
+    "quit_question": [],
+    "certificate": CERTIFICATE,
+    "pdf_message": MENU,
 }
-# What has the keyboard focus when the screen comes up.
-FOCUSED = {"splash": "CONTINUE", "menu": "Half-wave DC power supply, troubleshooting with the voltmeter"}
-# Controls of screens behind or hidden that must not be reported as showing.
-NOT_SHOWING = {"menu": ["CONTINUE"], "workbench": ["CONTINUE", "Information"], "certificate": ["CONTINUE"]}
+# What has the keyboard focus when the state comes up (no dialog open).
+FOCUSED = {"splash": "CONTINUE", "menu": "Half-wave DC power supply, troubleshooting with the voltmeter",
+           "certificate": "Your name"}
+# Names that belong to other pages or to closed panels: never showing.
+ELSEWHERE = {
+    "splash": ["Information", "Grade selection", "Your name"],
+    "menu": ["CONTINUE", "Grade selection", "Your name", "Close", LESSON],
+    "information": ["CONTINUE", "Grade selection", "Your name"],
+    "workbench": ["CONTINUE", "Information", "Your name", LESSON, "Ohmmeter on, costs two points"],
+    "ohmmeter": ["CONTINUE", "Information", "Your name", "Test point 18, top of capacitor C1"],
+    "lesson": ["CONTINUE", "Information", "Your name"],
+    "quit_question": ["CONTINUE", "Information", "Your name"],
+    "certificate": ["CONTINUE", "Information", "Grade selection", "Test point 18, top of capacitor C1"],
+    "pdf_message": ["CONTINUE", "Grade selection", "Your name"],
+}
 
 failures = []
 
@@ -91,18 +134,17 @@ def descendants(acc):
         yield from descendants(child)
 
 
-def states(acc):
-    return acc.getState()
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
 
 
-def find_app(process, window):
+def find_app(process):
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(200):
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             try:
-                if app is not None and app.get_process_id() == process.pid and any(
-                        app.getChildAtIndex(k).name == window for k in range(app.childCount)):
+                if app is not None and app.get_process_id() == process.pid and app.childCount > 0:
                     return app
             except Exception:
                 pass
@@ -110,104 +152,171 @@ def find_app(process, window):
     raise RuntimeError("the program did not appear on the accessibility bus")
 
 
-def check_screen(screen, size):
+# ---- the window manager's view ------------------------------------------------------------
+
+def xprop_root(atom):
+    out = subprocess.run(["xprop", "-root", atom], capture_output=True, text=True).stdout
+    if "#" not in out:
+        return []
+    return [int(w.strip(), 16) for w in out.split("#", 1)[1].split(",") if w.strip()]
+
+
+def window_property(window, atom):
+    return subprocess.run(["xprop", "-id", str(window), atom], capture_output=True, text=True).stdout
+
+
+def program_windows(pid):
+    """The program's windows the window manager manages, bottom to top."""
+    found = []
+    for w in xprop_root("_NET_CLIENT_LIST_STACKING"):
+        line = window_property(w, "_NET_WM_PID")
+        if "=" in line and int(line.split("=")[1]) == pid:
+            found.append(w)
+    return found
+
+
+def transient_for(window):
+    line = window_property(window, "WM_TRANSIENT_FOR")
+    return int(line.split("#")[1].strip(), 16) if "#" in line else None
+
+
+def active_window():
+    ids = xprop_root("_NET_ACTIVE_WINDOW")
+    return ids[0] if ids else None
+
+
+def check_windows(where, pid, dialog):
+    windows = program_windows(pid)
+    check(len(windows) == (2 if dialog else 1), "%s: the window manager lists %d windows" % (where, len(windows)))
+    if not windows:
+        return None
+    main = windows[0]
+    if dialog and len(windows) == 2:
+        shown = windows[1]
+        check(transient_for(shown) == main, "%s: the dialog is not transient for the window" % where)
+        check(active_window() == shown, "%s: the dialog is not the active window" % where)
+    else:
+        check(active_window() == main, "%s: the window is not active" % where)
+    return main
+
+
+# ---- one state -------------------------------------------------------------------------------
+
+def wait_until(condition, seconds=5.0):
+    end = time.time() + seconds
+    while time.time() < end:
+        if condition():
+            return True
+        time.sleep(0.1)
+    return condition()
+
+
+def check_state(state, size):
     scale = SCALES[size]
-    where = "%s at scale %g" % (screen, scale)
-    process = subprocess.Popen([HOST, size, screen], stdout=subprocess.PIPE, text=True)
+    where = "%s at scale %g" % (state, scale)
+    page, dialog = STATES[state]
+    process = subprocess.Popen([HOST, size, state], stdout=subprocess.PIPE, text=True)
     try:
         if process.stdout.readline().strip() != "ready":
             raise RuntimeError("host did not start")
-        app = find_app(process, WINDOWS[screen])
+        app = find_app(process)
+        wait_until(lambda: len(program_windows(process.pid)) == (2 if dialog else 1))
         time.sleep(0.3)
-        windows = [app.getChildAtIndex(i) for i in range(app.childCount)]
-        names = [w.name for w in windows]
-        # One window per screen created so far, each named; nothing else at
-        # the top.
-        check(len(set(names)) == len(names) and set(names) <= set(WINDOWS.values()),
-              "%s: top-level objects %r" % (where, names))
-        front = None
-        for w in windows:
-            showing = states(w).contains(pyatspi.STATE_SHOWING)
-            if w.name == WINDOWS[screen]:
-                front = w
-                check(showing, "%s: its window is not showing" % where)
-            elif w.name in (WINDOWS["splash"], WINDOWS["certificate"]) or (
-                    w.name == WINDOWS["menu"] and screen != "menu"):
-                check(not showing, "%s: hidden window %r reports showing" % (where, w.name))
-        if front is None:
-            failures.append("%s: no window named %r" % (where, WINDOWS[screen]))
+        check_windows(where, process.pid, dialog)
+
+        tops = [app.getChildAtIndex(i) for i in range(app.childCount)]
+        frames = [t for t in tops if t.name == PAGES[page]]
+        check(len(frames) == 1, "%s: top-level objects %r" % (where, [t.name for t in tops]))
+        if len(frames) != 1:
             return
-        showing_in_app = {}
-        for w in windows:
-            for acc in descendants(w):
-                if states(acc).contains(pyatspi.STATE_SHOWING):
-                    showing_in_app.setdefault(acc.name, []).append((w.name, acc))
-        controls = list(descendants(front))
+        frame = frames[0]
+        others = [t for t in tops if t is not frame and showing(t)]
+        if dialog:
+            check([t.name for t in others] == [dialog], "%s: beside the window %r" % (where, [t.name for t in others]))
+            check(all(t.getState().contains(pyatspi.STATE_ACTIVE) for t in others),
+                  "%s: the dialog is not the active window" % where)
+        else:
+            check(not others, "%s: other top-level objects showing %r" % (where, [t.name for t in others]))
+            check(frame.getState().contains(pyatspi.STATE_ACTIVE), "%s: the window is not active" % where)
+
+        # The window holds the page shown, and nothing of the others.
+        pages = [c for c in (frame.getChildAtIndex(i) for i in range(frame.childCount)) if c is not None]
+        check([p.name for p in pages] == [PAGES[page]], "%s: pages in the window %r" % (where, [p.name for p in pages]))
+        controls = list(descendants(frame))
+        shown_names = {a.name for a in controls if showing(a)}
+        for name in ELSEWHERE[state]:
+            check(name not in shown_names, "%s: %r reports showing" % (where, name))
         by_name = {}
         for acc in controls:
             by_name.setdefault(acc.name, []).append(acc)
-        for name, role, rect in EXPECTED[screen]:
-            found = by_name.get(name, [])
-            check(len(found) == 1, "%s: %d controls named %r" % (where, len(found), name))
+        for name, role, rect in EXPECTED[state]:
+            found = [a for a in by_name.get(name, []) if showing(a)]
+            check(len(found) == 1, "%s: %d controls named %r showing" % (where, len(found), name))
             if len(found) != 1:
                 continue
             acc = found[0]
             check(acc.getRole() == role, "%s: %r has role %s" % (where, name, acc.getRoleName()))
-            st = states(acc)
-            check(st.contains(pyatspi.STATE_SHOWING), "%s: %r is not showing" % (where, name))
             if role == PUSH:
-                check(st.contains(pyatspi.STATE_FOCUSABLE), "%s: %r is not focusable" % (where, name))
+                check(acc.getState().contains(pyatspi.STATE_FOCUSABLE), "%s: %r is not focusable" % (where, name))
             if rect is not None:
-                # On the screen, less the window's own place.
                 ext = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                origin = front.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
                 want = [v * scale for v in rect]
                 got = [ext.x - origin.x, ext.y - origin.y, ext.width, ext.height]
                 check(all(abs(g - w) <= 1.5 for g, w in zip(got, want)),
                       "%s: %r extents %r, design times scale %r" % (where, name, got, want))
-        # Decoration, shadow copies of headings and covers are not controls:
-        # everything showing in the window has a name, except the notebook's
-        # pages and panels that group controls.
+        # Decoration, shadow copies of headings and covers are not controls.
         for acc in controls:
-            if states(acc).contains(pyatspi.STATE_SHOWING) and not acc.name:
+            if showing(acc) and not acc.name:
                 check(acc.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_SCROLL_BAR,
-                                        pyatspi.ROLE_LAYERED_PANE,
-                                        pyatspi.ROLE_FILLER, pyatspi.ROLE_LABEL),
+                                        pyatspi.ROLE_LAYERED_PANE, pyatspi.ROLE_FILLER, pyatspi.ROLE_LABEL,
+                                        pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_COLUMN_HEADER),
                       "%s: unnamed showing %s" % (where, acc.getRoleName()))
-                if acc.getRole() == pyatspi.ROLE_LABEL:
-                    text = acc.queryText()
-                    check(text.characterCount == 0, "%s: a label with text but no name" % where)
-        if screen in FOCUSED:
-            focused = [a.name for a in controls if states(a).contains(pyatspi.STATE_FOCUSED)]
-            check(focused == [FOCUSED[screen]], "%s: focus on %r" % (where, focused))
-        if screen == "workbench":
-            # The mouse hints are the descriptions.
+        if state in FOCUSED:
+            focused = [a.name for a in controls if a.getState().contains(pyatspi.STATE_FOCUSED)]
+            check(focused == [FOCUSED[state]], "%s: focus on %r" % (where, focused))
+        if state == "workbench":
             for name, hint in (("Test point 18, top of capacitor C1", "Click to move probe here."),
                                ("Ohmmeter test R1", "Double click to ohmmeter test R1."),
                                ("SELECT PART TO REPLACE", 'Selection graded when "Grade selection" is clicked.')):
                 described = [a.description for a in by_name.get(name, [])]
                 check(described == [hint], "%s: %r described as %r" % (where, name, described))
-            display = [a.name for a in controls if a.name.endswith(" volts DC")]
-            check(len(display) == 1, "%s: voltmeter display announces %r" % (where, display))
-            # The ohmmeter lies under the notebook: not showing.
-            check("Ohmmeter on, costs two points" not in showing_in_app,
-                  "%s: the covered ohmmeter's button reports showing" % where)
-        for name in NOT_SHOWING.get(screen, []):
-            check(name not in showing_in_app, "%s: %r of a hidden screen reports showing" % (where, name))
+        if state == "pdf_message":
+            check_pdf_message(where, process.pid, frame, scale)
     finally:
         process.terminate()
         process.wait(timeout=10)
 
 
+def check_pdf_message(where, pid, frame, scale):
+    windows = program_windows(pid)
+    if len(windows) != 2:
+        return
+    # On top of the stacking order: in front of the full-size menu.
+    check(windows[-1] != windows[0], "%s: the message is not in front" % where)
+    if SHOTS:
+        subprocess.run(["import", "-window", "root",
+                        os.path.join(SHOTS, "pdf_message_%dx.png" % round(scale * 100))], check=False)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    closed = wait_until(lambda: len(program_windows(pid)) == 1)
+    check(closed, "%s: Enter did not close the message" % where)
+    time.sleep(0.5)
+    check(active_window() == windows[0], "%s: after the message the window is not active" % where)
+    focused = [a.name for a in descendants(frame) if a.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(len(focused) == 1 and focused[0] in {n for n, _, _ in MENU},
+          "%s: after the message the focus is on %r, not on the menu" % (where, focused))
+
+
 def main():
     for size in SCALES:
-        for screen in WINDOWS:
-            check_screen(screen, size)
+        for state in STATES:
+            check_state(state, size)
     for f in failures:
         print("FAILED: " + f)
     if failures:
         sys.exit(1)
-    print("accessibility tree of %d screens at %d scales: all checks passed" % (len(WINDOWS), len(SCALES)))
+    print("%d states at %d scales, one window each, as a screen reader and a desktop see them: all checks passed"
+          % (len(STATES), len(SCALES)))
 
 
 main()

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the accessibility tree test on a display and accessibility bus of its
-# own: a virtual X display (Xvfb) and a private D-Bus session, in which the
-# AT-SPI bus starts on demand. Works headless, as root, in CI.
+# Runs the accessibility tree and window test on a display and accessibility
+# bus of its own: a virtual X display (Xvfb) with a window manager (openbox)
+# and a private D-Bus session, in which the AT-SPI bus starts on demand.
+# Works headless, as root, in CI.
 # Usage: run_atspi_test.sh PATH_TO_velmora_screen_host
 set -euo pipefail
 host="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 xvfb_pid=""
+wm_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  for pid in $wm_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,6 +29,13 @@ done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
 export DISPLAY=":$(head -n 1 "$work/display")"
+# A real window manager: what a desktop lists, stacks and activates.
+HOME="$work" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 1 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0

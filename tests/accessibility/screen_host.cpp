@@ -1,50 +1,103 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the real program with one of its screens in front, for the
-// accessibility tree test to inspect from outside over AT-SPI.
-// Usage: velmora_screen_host WIDTHxHEIGHT splash|menu|workbench|certificate
-#include "exercise/menu_logic.h"
+// Runs the real program brought to one state, for the tests that look at it
+// from outside: over AT-SPI as a screen reader does, and through the window
+// manager as a desktop does. Prints "ready" once the state is on screen.
+// Usage: velmora_screen_host WIDTHxHEIGHT STATE
+//   STATE: splash, menu, information, workbench, ohmmeter, lesson,
+//          quit_question, certificate, pdf_message
 #include "common/random_source.h"
+#include "exercise/fault_sequence.h"
+#include "exercise/menu_logic.h"
 #include "ui/application.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 using namespace velmora;
+
+namespace {
+
+const char* const States[] = { "splash", "menu", "information", "workbench", "ohmmeter", "lesson", "quit_question",
+    "certificate", "pdf_message" };
+
+void Say_ready()
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+QAbstractButton* Button(ui::Application& app, const char* name)
+{
+    return app.window().findChild<QAbstractButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication qapp(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: velmora_screen_host WIDTHxHEIGHT splash|menu|workbench|certificate\n");
-        return 2;
-    }
     int width = 0;
     int height = 0;
-    if (std::sscanf(argv[1], "%dx%d", &width, &height) != 2)
+    const bool known = argc == 3
+        && std::find_if(std::begin(States), std::end(States), [&](const char* s) { return !std::strcmp(s, argv[2]); })
+            != std::end(States);
+    if (!known || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(stderr, "usage: velmora_screen_host WIDTHxHEIGHT STATE\n");
         return 2;
-    const char* screen = argv[2];
+    }
+    const std::string state = argv[2];
     Seeded_random random(4242);
     ui::Application app(random, QSize(width, height));
-    // Nothing may change on its own while the tree is read.
+    // Nothing may change on its own while the program is looked at.
     for (QTimer* timer :
         { app.workbench().drift_timer(), app.workbench().on_task_timer(), app.menu().animation_timer() })
         timer->setInterval(24 * 60 * 60 * 1000);
     app.start();
     Session& t = app.session();
-    if (std::strcmp(screen, "splash") != 0)
+    const auto at = [&state](std::initializer_list<const char*> states) {
+        for (const char* s : states)
+            if (state == s)
+                return true;
+        return false;
+    };
+    if (state != "splash")
         t.continue_from_splash();
-    if (!std::strcmp(screen, "workbench") || !std::strcmp(screen, "certificate"))
-        for (const auto& b : Exercise_buttons())
-            if (b.button == "Bridge_Trouble_with_Voltmeter")
-                t.start_exercise(b);
-    if (!std::strcmp(screen, "certificate"))
-        app.panel().show_screen(Screen::Certificate);
-    QTimer::singleShot(0, [] {
-        std::printf("ready\n");
-        std::fflush(stdout);
-    });
+    if (state == "information")
+        t.show_information(true);
+    if (at({ "workbench", "ohmmeter", "lesson", "quit_question", "certificate", "pdf_message" }))
+        t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Voltmeter"));
+    if (state == "ohmmeter")
+        t.test_part_on_ohmmeter(Control::body_of_resistor);
+    if (state == "lesson") {
+        t.probe(18);
+        app.panel().select_item(Control::RadioGroup1, Answer_item_of(t.fault_code()) - 1);
+        t.grade_selected_part();
+        Button(app, "Explain_button")->click();
+    }
+    if (at({ "certificate", "pdf_message" })) {
+        for (int supply = 1; supply <= 10; ++supply) {
+            app.panel().select_item(Control::RadioGroup1, Answer_item_of(t.fault_code()) - 1);
+            t.grade_selected_part();
+            t.next_supply();
+        }
+    }
+    // A question or a message waits for its answer in an event loop of its
+    // own: the host says it is ready from inside it.
+    QTimer::singleShot(state == "quit_question" || state == "pdf_message" ? 1500 : 0, &Say_ready);
+    if (state == "quit_question")
+        QTimer::singleShot(0, &app.window(), [&t] { t.quit_exercise(); });
+    if (state == "pdf_message")
+        QTimer::singleShot(0, &app.window(), [&app] {
+            app.window().findChild<QLineEdit*>(QStringLiteral("User_name_edit_box"))->setText(QStringLiteral("Ada"));
+            Button(app, "OK_to_print_certificate")->click();
+        });
     return qapp.exec();
 }

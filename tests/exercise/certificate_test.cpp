@@ -23,7 +23,7 @@ protected:
         Test_access::current_problem(t) = 10;
         rig.solve();
         t.next_supply();
-        ASSERT_TRUE(ui.screen_visible(Screen::Certificate));
+        ASSERT_EQ(ui.page, Page::Certificate);
     }
     void show() { t.show_certificate("12/12/26", "4:05:09 PM"); }
     void type(const std::string& name) { ui.set_text(Control::User_name_edit_box, name); }
@@ -41,10 +41,9 @@ TEST_F(Certificate, ShowBuildsEveryLineFromTheExercise)
     EXPECT_EQ(ui.text(Control::Label_Time_of_day_completed), "Exercise was completed at 4:05:09 PM.");
 }
 
-TEST_F(Certificate, ShowDisablesTheWorkbenchAndOffersTheNameBox)
+TEST_F(Certificate, ShowOffersTheNameBox)
 {
     show();
-    EXPECT_FALSE(ui.is_screen_enabled(Screen::Workbench));
     EXPECT_EQ(ui.text(Control::User_name_edit_box), "");
     EXPECT_TRUE(ui.at(Control::User_name_edit_box).framed);
     EXPECT_EQ(ui.focus, Control::User_name_edit_box);
@@ -156,8 +155,7 @@ TEST_F(Certificate, OkWithoutANameOnlyFlashesThePrompt)
         EXPECT_FALSE(t.print_certificate());
         EXPECT_EQ(ui.font_colour(Control::Memo_Please_type_your_name), colour);
     }
-    EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
-    EXPECT_EQ(ui.front, Screen::Certificate);
+    EXPECT_EQ(ui.page, Page::Certificate);
     EXPECT_EQ(ui.text(Control::User_name_edit_box), "");
     EXPECT_TRUE(ui.at(Control::User_name_edit_box).framed);
     EXPECT_TRUE(ui.is_visible(Control::OK_to_print_certificate));
@@ -194,7 +192,7 @@ TEST_F(Certificate, OkWithANameTurnsTheBoxIntoTheAwardLine)
         EXPECT_FALSE(ui.is_visible(Control::Quit_without_printing));
         EXPECT_FALSE(ui.is_visible(Control::OK_to_print_certificate));
         // Printing comes next: the certificate is still up.
-        EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
+        EXPECT_EQ(ui.page, Page::Certificate);
     }
 }
 
@@ -206,10 +204,7 @@ TEST_P(Print_result, PrintedOrSavedReturnsToTheMenu)
     type("Grace Hopper");
     ASSERT_TRUE(t.print_certificate());
     t.certificate_printed(GetParam());
-    EXPECT_FALSE(ui.screen_visible(Screen::Certificate));
-    EXPECT_TRUE(ui.screen_visible(Screen::Menu));
-    EXPECT_EQ(ui.front, Screen::Menu);
-    EXPECT_FALSE(ui.is_screen_enabled(Screen::Workbench));
+    EXPECT_EQ(ui.page, Page::Menu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, Print_result, ::testing::Values(Print_outcome::Printed, Print_outcome::Saved_as_file));
@@ -220,9 +215,7 @@ TEST_F(Certificate, FailedPrintGivesTheCertificateBackAsTyped)
     type("Grace Hopper");
     ASSERT_TRUE(t.print_certificate());
     t.certificate_printed(Print_outcome::Failed);
-    EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
-    EXPECT_EQ(ui.front, Screen::Certificate);
-    EXPECT_FALSE(ui.screen_visible(Screen::Menu));
+    EXPECT_EQ(ui.page, Page::Certificate);
     EXPECT_EQ(ui.text(Control::User_name_edit_box), "Grace Hopper");
     EXPECT_TRUE(ui.at(Control::User_name_edit_box).framed);
     EXPECT_TRUE(ui.is_visible(Control::Memo_Please_type_your_name));
@@ -239,7 +232,7 @@ TEST_F(Certificate, ShowingAgainRestoresTheNameBoxAndButtons)
     type("Alan Turing");
     ASSERT_TRUE(t.print_certificate());
     t.certificate_printed(Print_outcome::Printed);
-    ui.show_screen(Screen::Certificate);
+    ui.show_page(Page::Certificate);
     show();
     EXPECT_EQ(ui.text(Control::User_name_edit_box), "");
     EXPECT_TRUE(ui.at(Control::User_name_edit_box).framed);
@@ -248,17 +241,13 @@ TEST_F(Certificate, ShowingAgainRestoresTheNameBoxAndButtons)
     EXPECT_TRUE(ui.is_visible(Control::OK_to_print_certificate));
 }
 
-TEST_F(Certificate, QuitWithoutPrintingReturnsToTheMenuWithTheWorkbenchStillDisabled)
+TEST_F(Certificate, QuitWithoutPrintingReturnsToTheMenu)
 {
     show();
     t.quit_without_printing();
-    EXPECT_FALSE(ui.screen_visible(Screen::Certificate));
-    EXPECT_TRUE(ui.screen_visible(Screen::Menu));
-    EXPECT_EQ(ui.front, Screen::Menu);
-    EXPECT_FALSE(ui.is_screen_enabled(Screen::Workbench));
+    EXPECT_EQ(ui.page, Page::Menu);
 
     rig.start("Fullwave_Practice_with_Voltmeter");
-    EXPECT_TRUE(ui.is_screen_enabled(Screen::Workbench));
 }
 
 TEST(Certificate_creation, ShowsThePromptAndTheOkButton)

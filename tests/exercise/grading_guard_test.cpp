@@ -48,8 +48,8 @@ protected:
     }
 };
 
-// Quitting runs the ohmmeter's exit; raising the workbench again must not
-// offer the graded supply for grading a second time.
+// Quitting runs the ohmmeter's exit, which must not offer the graded supply
+// for grading a second time.
 TEST_P(Graded_supply, QuittingDoesNotOfferItForGradingAgain)
 {
     for (bool from_ohmmeter : { false, true }) {
@@ -58,11 +58,10 @@ TEST_P(Graded_supply, QuittingDoesNotOfferItForGradingAgain)
             Test_access::ohmmeter_part(t) = Bleeder_resistor; // as if it had been taken out before the grade
         const int total = t.scorecard().total();
         t.quit_exercise();
-        ASSERT_EQ(ui.front, Screen::Menu);
+        ASSERT_EQ(ui.page, Page::Menu);
         EXPECT_FALSE(ui.is_visible(Control::Replace_part_button));
 
-        // The student raises the workbench and clicks where the button was.
-        ui.bring_to_front(Screen::Workbench);
+        // Whatever reaches the grading afterwards finds the supply graded.
         const auto texts = Score_texts(ui);
         rig.pick(Answer_item_of(t.fault_code()) - 1);
         t.grade_selected_part();

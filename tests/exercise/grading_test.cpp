@@ -389,12 +389,11 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
     EXPECT_EQ(ui.text(Control::User_Score_line_four), solved ? Right : Wrong_3);
     EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Score Printing");
     EXPECT_TRUE(ui.is_visible(Control::Score_Next_Item_Button));
-    ASSERT_FALSE(ui.screen_visible(Screen::Certificate));
+    ASSERT_NE(ui.page, Page::Certificate);
 
     const Point probe = ui.position(Control::red_probe_tip_icon);
     t.next_supply();
-    EXPECT_TRUE(ui.screen_visible(Screen::Certificate));
-    EXPECT_EQ(ui.front, Screen::Certificate);
+    EXPECT_EQ(ui.page, Page::Certificate);
     EXPECT_EQ(Test_access::current_problem(t), 10);
     EXPECT_EQ(Test_access::total(t), solved ? 130 : 117);
     EXPECT_EQ(ui.text(Control::User_Score_top_line), "Power supply 10 of 10 --");
@@ -436,17 +435,14 @@ TEST_P(Quit_answer, OnlyYesLeavesForTheMenu)
     EXPECT_EQ(Test_access::probed_point(t), 18);
 
     if (answer == Answer::Yes) {
-        EXPECT_TRUE(ui.screen_visible(Screen::Menu));
-        EXPECT_EQ(ui.front, Screen::Menu);
-        EXPECT_TRUE(ui.screen_visible(Screen::Workbench)) << "the workbench is only covered";
+        EXPECT_EQ(ui.page, Page::Menu);
         EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
         EXPECT_FALSE(ui.is_visible(Control::resistor_on_ohmmeter));
         EXPECT_FALSE(ui.is_visible(Control::mask_for_board_scope));
         EXPECT_TRUE(ui.is_visible(Control::TabbedNotebook1));
         EXPECT_EQ(ui.text(Control::ohmmeter_display), "OFF");
     } else {
-        EXPECT_FALSE(ui.screen_visible(Screen::Menu));
-        EXPECT_EQ(ui.front, Screen::Workbench);
+        EXPECT_EQ(ui.page, Page::Workbench);
         EXPECT_EQ(Test_access::ohmmeter_on(t), 1);
         EXPECT_TRUE(ui.is_visible(Control::resistor_on_ohmmeter));
         EXPECT_FALSE(ui.is_visible(Control::TabbedNotebook1));
@@ -468,7 +464,7 @@ TEST(Quit, WithoutTheOhmmeterKeepsTheVoltmeterReading)
     ASSERT_NE(reading, "OFF");
     ASSERT_FALSE(reading.empty());
     rig.t.quit_exercise();
-    EXPECT_EQ(rig.ui.front, Screen::Menu);
+    EXPECT_EQ(rig.ui.page, Page::Menu);
     EXPECT_EQ(rig.ui.text(Control::Voltmeter_Display), reading);
 }
 

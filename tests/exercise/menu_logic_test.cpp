@@ -28,13 +28,9 @@ TEST(Exercise_buttons, StartTheTwelveExercisesOfTheMenu)
 TEST(Splash, ContinueHidesItAndBringsTheMenuForward)
 {
     Seeded_rig rig(1u);
-    ASSERT_TRUE(rig.ui.screen_visible(Screen::Splash));
-    ASSERT_FALSE(rig.ui.screen_visible(Screen::Menu));
+    ASSERT_EQ(rig.ui.page, Page::Splash);
     rig.t.continue_from_splash();
-    EXPECT_FALSE(rig.ui.screen_visible(Screen::Splash));
-    EXPECT_TRUE(rig.ui.screen_visible(Screen::Menu));
-    EXPECT_EQ(rig.ui.front, Screen::Menu);
-    EXPECT_TRUE(rig.ui.screen_visible(Screen::Workbench));
+    EXPECT_EQ(rig.ui.page, Page::Menu);
 }
 
 TEST(Menu, StartingAnExerciseHidesTheMenu)
@@ -42,8 +38,7 @@ TEST(Menu, StartingAnExerciseHidesTheMenu)
     Seeded_rig rig(1u);
     rig.t.continue_from_splash();
     rig.start("Fullwave_Practice_with_Scope");
-    EXPECT_FALSE(rig.ui.screen_visible(Screen::Menu));
-    EXPECT_EQ(rig.ui.front, Screen::Workbench);
+    EXPECT_EQ(rig.ui.page, Page::Workbench);
 }
 
 TEST(Menu, QuitLeavesTheProgramWithoutAsking)
@@ -198,7 +193,7 @@ TEST(Menu_creation, CopiesTheBoardPicturesAndEndsPracticeMode)
         {Control::full_wave_overlay_picture, Control::Full_wave_overlay}};
     EXPECT_EQ(rig.ui.copies, expected);
     EXPECT_EQ(Test_access::practising(rig.t), 0);
-    EXPECT_FALSE(rig.ui.screen_visible(Screen::Menu)) << "the menu stays hidden";
+    EXPECT_NE(rig.ui.page, Page::Menu) << "the menu stays hidden";
 }
 
 } // namespace

@@ -46,10 +46,7 @@ TEST_P(Every_exercise, SetsTheKindAndBothHeadingsAndBringsTheWorkbenchForward)
     EXPECT_EQ(Test_access::supply_type(t), kind.supply);
     EXPECT_EQ(Test_access::using_voltmeter(t), kind.voltmeter);
     EXPECT_EQ(Test_access::practising(t), kind.practice);
-    EXPECT_FALSE(ui.screen_visible(Screen::Menu));
-    EXPECT_TRUE(ui.screen_visible(Screen::Workbench));
-    EXPECT_EQ(ui.front, Screen::Workbench);
-    EXPECT_TRUE(ui.is_screen_enabled(Screen::Workbench));
+    EXPECT_EQ(ui.page, Page::Workbench);
 }
 
 TEST_P(Every_exercise, LeavesTheStartingStateOfTheFirstProblem)
@@ -206,7 +203,7 @@ TEST(Reset, ExerciseQuitMidwayStartsOverFromScratch)
     ASSERT_EQ(Test_access::wrong_tries(t), 1);
     rig.ui.confirm_answer = Answer::Yes;
     t.quit_exercise();
-    ASSERT_EQ(rig.ui.front, Screen::Menu);
+    ASSERT_EQ(rig.ui.page, Page::Menu);
 
     rig.start("Bridge_Trouble_with_Voltmeter");
     EXPECT_EQ(Test_access::current_problem(t), 1);

@@ -275,7 +275,7 @@ TEST(OhmmeterShow, DoubleClickPutsThePartOnTheOhmmeter)
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_AC_DC_Selection));
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_Vertical_Gain_Radiogroup));
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
-        EXPECT_EQ(Test_access::voltmeter_text_before_ohmmeter(t), voltmeter_text);
+        EXPECT_EQ(Test_access::voltmeter_shown(t), voltmeter_text) << "kept for when the part goes back";
         EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
         EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
     }
@@ -375,7 +375,6 @@ TEST(OhmmeterLeave, QuittingWithoutTheOhmmeterKeepsTheVoltmeterDisplay)
     bench.start("Bridge_Trouble_with_Voltmeter");
     const std::string shown = bench.text(Control::Voltmeter_Display);
     ASSERT_NE(shown, "OFF");
-    ASSERT_TRUE(Test_access::voltmeter_text_before_ohmmeter(bench.session).empty());
 
     bench.panel.confirm_answer = Answer::Yes;
     bench.session.quit_exercise();

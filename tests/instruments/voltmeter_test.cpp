@@ -207,8 +207,10 @@ TEST(MeterDrift, DrawsTwoRealsEveryTickWhateverTheDisplaysShow)
 {
     Instrument_bench bench;
     bench.start("Bridge_Trouble_with_Voltmeter");
-    bench.panel.set_text(Control::Voltmeter_Display, "OFF");
-    bench.panel.set_text(Control::ohmmeter_display, "OFF");
+    // A part on the switched-off ohmmeter: both displays read OFF.
+    bench.session.test_part_on_ohmmeter(Control::body_of_resistor);
+    ASSERT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
+    ASSERT_EQ(bench.text(Control::ohmmeter_display), "OFF");
     bench.scripted.push_reals({0.3, 0.6});
 
     bench.session.meter_drift_tick();
@@ -262,9 +264,10 @@ TEST(MeterDrift, OhmmeterWandersWithTheSecondReal)
     bench.start("Bridge_Trouble_with_Voltmeter");
     auto& t = bench.session;
     Test_access::voltmeter_text(t) = "5.0";
-    bench.panel.set_text(Control::Voltmeter_Display, "OFF");
+    // The resistor on the ohmmeter, switched on: the voltmeter reads OFF.
+    t.test_part_on_ohmmeter(Control::body_of_resistor);
+    Test_access::ohmmeter_on(t) = true;
     Test_access::ohmmeter_text(t) = "1234.5";
-    bench.panel.set_text(Control::ohmmeter_display, "1234.5");
     bench.scripted.push_reals({0.1, 0.5});
 
     t.meter_drift_tick();

@@ -22,8 +22,6 @@ Memory_panel::Memory_panel()
         at(c).colour = Colour::Blue;
     at(Control::Score_Next_Item_Button).text = "Next Power Supply";
     move(Control::red_probe_tip_icon, 15, 165);
-    screen(Screen::Workbench).visible = true;
-    screen(Screen::Splash).visible = true;
 }
 
 } // namespace velmora::testing

@@ -40,18 +40,8 @@ public:
     void set_focus(Control c) override { focus = c; }
     void set_framed(Control c, bool framed) override { at(c).framed = framed; }
 
-    Point position(Control c) const override { return at(c).position; }
-    std::string text(Control c) const override { return at(c).text; }
-    bool is_visible(Control c) const override { return at(c).visible; }
-    bool is_enabled(Control c) const override { return at(c).enabled; }
-    int selected_item(Control group) const override { return at(group).selected; }
-    Colour font_colour(Control c) const override { return at(c).colour; }
-
-    void show_screen(Screen s) override { screen(s).visible = true; }
-    void hide_screen(Screen s) override { screen(s).visible = false; }
-    void bring_to_front(Screen s) override { front = s; }
-    void set_screen_enabled(Screen s, bool enabled) override { screen(s).enabled = enabled; }
-    bool is_screen_enabled(Screen s) const override { return screens[static_cast<std::size_t>(s)].enabled; }
+    void show_page(Page p) override { page = p; }
+    void announce(const std::string& sentence) override { announcements.push_back(sentence); }
     Answer confirm(const std::string& title, const std::string& message) override
     {
         confirmations.push_back(title + "|" + message);
@@ -59,7 +49,15 @@ public:
     }
     void close_program() override { closed = true; }
 
-    bool screen_visible(Screen s) const { return screens[static_cast<std::size_t>(s)].visible; }
+    std::string typed_text(Control edit) const override { return at(edit).text; }
+    int selected_item(Control group) const override { return at(group).selected; }
+
+    // What the screens show, for the tests to read.
+    Point position(Control c) const { return at(c).position; }
+    std::string text(Control c) const { return at(c).text; }
+    bool is_visible(Control c) const { return at(c).visible; }
+    bool is_enabled(Control c) const { return at(c).enabled; }
+    Colour font_colour(Control c) const { return at(c).colour; }
 
     Control_state& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const Control_state& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -67,19 +65,14 @@ public:
     std::string notebook_page;
     std::vector<std::pair<Control, Control>> copies;
     Control focus = Control::main_pc_board;
-    Screen front = Screen::Splash;
+    Page page = Page::Splash;
+    std::vector<std::string> announcements;
     Answer confirm_answer = Answer::Yes;
     std::vector<std::string> confirmations;
     bool closed = false;
 
 private:
-    struct Screen_state {
-        bool visible = false;
-        bool enabled = true;
-    };
-    Screen_state& screen(Screen s) { return screens[static_cast<std::size_t>(s)]; }
     std::array<Control_state, Control_count> controls{};
-    std::array<Screen_state, 4> screens{};
 };
 
 // Records what the oscilloscope drew since the last clear.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "exercise/fault_sequence.h"
 #include "exercise/session.h"
 
 #include <string>
@@ -17,6 +18,14 @@ struct Test_access {
 
     static std::array<std::int16_t, 11>& faults(Session& s) { return s.problems_.faults_; }
     static int& current_problem(Session& s) { return s.problems_.current_; }
+    // Jumps to the tenth supply and grades it right, as the student would;
+    // the certificate is due after it.
+    static void finish_with_tenth_supply(Session& s)
+    {
+        s.problems_.current_ = 10;
+        s.ui_.select_item(Control::RadioGroup1, Answer_item_of(s.problems_.fault_code()) - 1);
+        s.grade_selected_part();
+    }
     static int& fault_kinds(Session& s) { return s.problems_.fault_kinds_; }
     static int& problems_drawn(Session& s) { return s.problems_.problems_drawn_; }
 
@@ -31,7 +40,7 @@ struct Test_access {
 
     static int& voltmeter_row(Session& s) { return s.voltmeter_.row_; }
     static std::string& voltmeter_text(Session& s) { return s.voltmeter_.reading_.text_; }
-    static std::string& voltmeter_text_before_ohmmeter(Session& s) { return s.voltmeter_text_before_ohmmeter_; }
+    static std::string& voltmeter_shown(Session& s) { return s.voltmeter_shown_; }
 
     static double& gain(Session& s) { return s.scope_settings_.gain_; }
     static double& trace_vertical(Session& s) { return s.scope_settings_.vertical_; }

@@ -82,7 +82,7 @@ void Expect_every_line_on_the_page(Screen_driver& d, const Pdf_page& page, const
     QStringList lines = { QStringLiteral("Velmora Troubleshooting Exercise:"), QStringLiteral("Awarded to: ") + name };
     for (Control c : { Control::Label_Instrument_and_PS_Type, Control::Label_Score_for_exercise,
              Control::Label_time_on_task, Control::Label_Date, Control::Label_Time_of_day_completed })
-        lines << QString::fromStdString(d.app().panel().text(c));
+        lines << QString::fromStdString(d.text(c));
     const QRectF paper(QPointF(0, 0), page.size);
     for (const QString& line : lines) {
         const QRectF box = Find_line(page, line);
@@ -181,12 +181,12 @@ TEST(Certificate_paper, a_page_smaller_than_the_certificate_takes_it_whole_insid
         pdf.setResolution(600);
         pdf.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A6), QPageLayout::Portrait, QMarginsF(1, 1, 1, 1), QPageLayout::Inch));
-        ASSERT_TRUE(ui::Render_certificate(pdf, *d.app().certificate().design_root()));
+        ASSERT_TRUE(ui::Render_certificate(pdf, d.app().certificate().form()));
     }
     const Pdf_page page = Read_pdf_page(file);
     for (Control c : { Control::Label_Score_for_exercise, Control::Label_time_on_task, Control::Label_Date,
              Control::Label_Time_of_day_completed }) {
-        const QRectF box = Find_line(page, QString::fromStdString(d.app().panel().text(c)));
+        const QRectF box = Find_line(page, QString::fromStdString(d.text(c)));
         EXPECT_FALSE(box.isEmpty()) << Control_name(c);
         // Inside the margins.
         EXPECT_TRUE(QRectF(72, 72, page.size.width() - 144, page.size.height() - 144).contains(box)) << Control_name(c);

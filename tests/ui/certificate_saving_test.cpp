@@ -150,7 +150,7 @@ TEST(Certificate_saving, without_a_home_folder_the_message_says_there_is_no_docu
 
     Screen_driver d;
     Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 100, 100);
-    const ui::Print_result result = ui::Save_certificate(*d.app().certificate().design_root(), folder,
+    const ui::Print_result result = ui::Save_certificate(d.app().certificate().form(), folder,
         QDateTime::currentDateTime(), QStringLiteral("No printer is available."));
     EXPECT_EQ(result.outcome, Print_outcome::Failed);
     EXPECT_TRUE(result.message.contains(QStringLiteral("no documents folder"))) << result.message.toStdString();

@@ -25,19 +25,20 @@ using velmora::testing::Screen_driver;
 using namespace velmora::testing;
 
 
-TEST(Certificate_screen, shows_the_exercise_score_and_time_and_disables_the_workbench)
+TEST(Certificate_screen, shows_the_exercise_score_and_time_over_the_finished_workbench)
 {
     Screen_driver d;
     Open_certificate(d, "Fullwave_Trouble_with_Scope", 0, 3725);
-    const auto text = [&](Control c) { return d.app().panel().text(c); };
+    const auto text = [&](Control c) { return d.text(c); };
     EXPECT_EQ(text(Control::Label_Instrument_and_PS_Type), "Full-wave power supply with an Oscilloscope");
     EXPECT_EQ(text(Control::Label_Score_for_exercise), "Score for the exercise is 0 points of 130 maximum.");
     EXPECT_EQ(text(Control::Label_time_on_task), "Time on task was 1 hours, 2 minutes, and 5 seconds.");
     EXPECT_EQ(text(Control::Label_Date).rfind("Exercise was completed on ", 0), 0u);
     EXPECT_EQ(text(Control::Label_Time_of_day_completed).rfind("Exercise was completed at ", 0), 0u);
-    EXPECT_FALSE(d.app().workbench().isEnabled());
-    // The certificate sits over the workbench at its own place, at the workbench's scale.
-    EXPECT_EQ(d.app().certificate().size(), QSize(408, 408));
+    EXPECT_FALSE(d.app().workbench().isVisible()) << "a picture of it lies behind the certificate";
+    // The certificate sits at its own place on the page, at the workbench's scale.
+    EXPECT_EQ(d.app().certificate().form().geometry(), QRect(167, 12, 408, 408));
+    EXPECT_EQ(d.app().window().windowTitle(), QStringLiteral("Certificate Printing"));
 }
 
 TEST(Certificate_screen, ok_without_a_name_only_turns_the_prompt_blue_red_blue)
@@ -136,7 +137,7 @@ TEST(Certificate_screen, names_of_any_script_keep_at_most_forty_characters_and_n
     }
     d.click(Control::Quit_without_printing);
     EXPECT_TRUE(d.app().menu().isVisible());
-    EXPECT_FALSE(d.app().workbench().isEnabled());
+    EXPECT_FALSE(d.app().workbench().isVisible());
 }
 
 TEST(Certificate_screen, an_unwritable_documents_folder_leaves_a_usable_certificate)
@@ -188,15 +189,14 @@ TEST(Certificate_formats, the_long_time_format_loses_its_time_zone)
     }
 }
 
-TEST(Certificate_screen, closing_it_from_the_window_manager_leaves_without_printing)
+TEST(Certificate_screen, escape_leaves_without_printing)
 {
     Screen_driver d;
     Open_certificate(d, "Bridge_Trouble_with_Scope", 60, 100);
     const QStringList before = Saved_certificates();
     QTest::keyClicks(Name_box(d), QStringLiteral("Sam"));
-    // What Alt+F4 or the title bar's close button sends.
-    QCloseEvent close;
-    QApplication::sendEvent(&d.app().certificate(), &close);
+    d.app().window().activateWindow();
+    QTest::keyClick(Name_box(d), Qt::Key_Escape);
     d.settle();
     EXPECT_FALSE(d.app().certificate().isVisible());
     EXPECT_TRUE(d.app().menu().isVisible());

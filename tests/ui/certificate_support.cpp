@@ -20,12 +20,9 @@ void Open_certificate(Screen_driver& d, const char* exercise, int score, std::ui
     d.continue_from_splash();
     d.start(exercise);
     Session& t = d.session();
-    Test_access::current_problem(t) = 10;
+    Test_access::finish_with_tenth_supply(t);
     Test_access::total(t) = static_cast<std::int16_t>(score);
     Test_access::seconds_on_task(t) = seconds;
-    Test_access::offer_certificate(t);
-    d.app().panel().show(Control::Score_Next_Item_Button);
-    d.app().panel().show(Control::Score_page_text_cover_panel);
     d.click(Control::Score_Next_Item_Button);
     ASSERT_TRUE(d.app().certificate().isVisible());
 }

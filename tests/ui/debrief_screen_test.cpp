@@ -57,7 +57,7 @@ std::string Exercise_state(Screen_driver& d)
     for (auto shape : A::table(t).Trace_shape)
         s << ' ' << shape;
     s << " meters " << A::voltmeter_text(t) << '|' << A::ohmmeter_text(t) << '|'
-      << A::voltmeter_text_before_ohmmeter(t) << '|' << A::ohmmeter_part(t) << " log " << t.probe_log().fault_code();
+      << A::voltmeter_shown(t) << '|' << A::ohmmeter_part(t) << " log " << t.probe_log().fault_code();
     for (const auto& r : t.probe_log().readings())
         s << ' ' << r.point << '/' << r.row << '/' << r.shown;
     s << " random " << d.random().state();
@@ -66,10 +66,10 @@ std::string Exercise_state(Screen_driver& d)
     for (Control c : { Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
              Control::User_Score_line_four, Control::User_Score_line_five, Control::Voltmeter_Display,
              Control::ohmmeter_display, Control::Score_Next_Item_Button })
-        s << " [" << d.app().panel().text(c) << ']';
+        s << " [" << d.text(c) << ']';
     for (Control c : { Control::Score_page_text_cover_panel, Control::Screen_total_cover_for_next_selection,
              Control::Right_Answer_arrow_pointer_picture, Control::Replace_part_button })
-        s << ' ' << d.app().panel().is_visible(c);
+        s << ' ' << !d.find(c)->isHidden();
     s << " selected " << d.app().panel().selected_item(Control::RadioGroup1);
     return s.str();
 }

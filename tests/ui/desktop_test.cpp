@@ -38,40 +38,48 @@ void Press(QWidget& screen, QKeyCombination key)
 
 ui::Help_dialog* Open_help(QWidget& screen)
 {
-    return screen.findChild<ui::Help_dialog*>();
+    return screen.window()->findChild<ui::Help_dialog*>();
 }
 
-std::array<ui::Design_stage*, 3> Full_size_screens(ui::Application& app)
+// The program's windows a desktop would list: shown and top-level.
+QList<QWidget*> Shown_windows()
 {
-    return { &app.workbench(), &app.splash(), &app.menu() };
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown.append(w);
+    return shown;
 }
 
 } // namespace
 
-TEST(Desktop, the_program_shows_one_taskbar_entry_its_other_windows_belong_to_the_workbench)
+TEST(Desktop, the_program_is_one_window_whose_pages_are_the_screens)
 {
     Screen_driver d;
-    QWindow* main_window = d.app().workbench().windowHandle();
-    ASSERT_NE(main_window, nullptr);
-    EXPECT_EQ(main_window->transientParent(), nullptr);
-    const auto check = [&] {
-        for (QWidget* w : { static_cast<QWidget*>(&d.app().splash()), static_cast<QWidget*>(&d.app().menu()),
-                 static_cast<QWidget*>(&d.app().certificate()) }) {
-            SCOPED_TRACE(w->objectName().toStdString());
-            ASSERT_NE(w->windowHandle(), nullptr);
-            EXPECT_EQ(w->windowHandle()->transientParent(), d.app().workbench().windowHandle());
-        }
+    QWidget& window = d.app().window();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.velmora.Velmora"));
+    for (QWidget* page : { static_cast<QWidget*>(&d.app().splash()), static_cast<QWidget*>(&d.app().menu()),
+             static_cast<QWidget*>(&d.app().workbench()), static_cast<QWidget*>(&d.app().certificate()) }) {
+        SCOPED_TRACE(page->objectName().toStdString());
+        EXPECT_FALSE(page->isWindow());
+        EXPECT_EQ(page->window(), &window);
+    }
+    const auto check = [&](Page shown) {
+        EXPECT_EQ(Shown_windows(), QList<QWidget*>{ &window });
+        EXPECT_EQ(d.page_shown(), shown);
+        EXPECT_TRUE(d.app().window().current_page()->isVisible());
     };
-    check();
-    // Still so after the windows were rebuilt for full screen and back.
+    check(Page::Splash);
     d.continue_from_splash();
+    check(Page::Menu);
+    // Still one window after it was rebuilt for full screen and back.
     Press(d.app().menu(), Qt::Key_F11);
-    check();
+    check(Page::Menu);
     Press(d.app().menu(), Qt::Key_F11);
-    check();
-    // The workbench was never hidden, only covered.
-    EXPECT_TRUE(d.app().workbench().isVisible());
-    EXPECT_TRUE(d.app().menu().isVisible());
+    check(Page::Menu);
+    d.start("Halfwave_Trouble_with_Voltmeter");
+    check(Page::Workbench);
+    EXPECT_FALSE(d.app().menu().isVisible());
 }
 
 TEST(Desktop, f1_opens_help_with_the_information_texts_on_every_screen)
@@ -99,7 +107,7 @@ TEST(Desktop, f1_opens_help_with_the_information_texts_on_every_screen)
     check_help_over(d.app().menu());
     d.start("Bridge_Trouble_with_Voltmeter");
     check_help_over(d.app().workbench());
-    d.app().panel().show_screen(Screen::Certificate);
+    d.app().panel().show_page(Page::Certificate);
     check_help_over(d.app().certificate());
 }
 
@@ -133,53 +141,54 @@ TEST(Desktop, the_about_page_of_the_workbench_shows_the_builds_version)
     EXPECT_FALSE(svg.contains(u'@')) << "no placeholder left";
 }
 
-TEST(Desktop, f11_switches_between_full_screen_and_the_window_on_every_screen)
+TEST(Desktop, f11_switches_between_full_screen_and_the_window_on_every_page)
 {
     Screen_driver d(QSize(640, 480));
     d.continue_from_splash();
     ui::Window_placement& placement = d.app().placement();
+    QWidget& window = d.app().window();
     ASSERT_FALSE(placement.full_screen());
     Press(d.app().menu(), Qt::Key_F11);
     EXPECT_TRUE(placement.full_screen());
     const QRect free_area = QGuiApplication::primaryScreen()->availableGeometry();
-    for (ui::Design_stage* s :
-        { static_cast<ui::Design_stage*>(&d.app().workbench()), static_cast<ui::Design_stage*>(&d.app().menu()) }) {
-        SCOPED_TRACE(s->objectName().toStdString());
-        EXPECT_TRUE(s->isVisible());
-        EXPECT_TRUE(s->windowFlags() & Qt::FramelessWindowHint);
-        EXPECT_EQ(s->geometry(), free_area);
-    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.geometry(), free_area);
+    EXPECT_EQ(d.app().menu().size(), free_area.size()) << "the page fills the window";
     // An exercise started in full screen fills the screen too, and F11 on the
     // workbench brings the window back at its old size and place.
     d.start("Halfwave_Practice_with_Scope");
+    EXPECT_EQ(d.app().workbench().size(), free_area.size());
     Press(d.app().workbench(), Qt::Key_F11);
     EXPECT_FALSE(placement.full_screen());
-    for (ui::Design_stage* s : Full_size_screens(d.app())) {
-        SCOPED_TRACE(s->objectName().toStdString());
-        EXPECT_FALSE(s->windowFlags() & Qt::FramelessWindowHint);
-        EXPECT_EQ(s->size(), QSize(640, 480));
-    }
-    EXPECT_EQ(d.app().workbench().pos(), QPoint(0, 0));
+    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(window.size(), QSize(640, 480));
+    EXPECT_EQ(d.app().workbench().size(), QSize(640, 480));
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
     EXPECT_TRUE(d.app().workbench().isVisible());
     EXPECT_FALSE(d.app().menu().isVisible());
 }
 
-TEST(Desktop, in_a_window_the_screens_follow_the_one_in_front)
+TEST(Desktop, a_window_size_larger_than_the_screen_or_smaller_than_legible_is_clamped)
 {
-    Screen_driver d(QSize(640, 480));
-    d.continue_from_splash();
-    d.app().menu().resize(800, 560);
-    d.app().menu().move(30, 20);
-    QApplication::processEvents();
-    for (ui::Design_stage* s : Full_size_screens(d.app())) {
-        SCOPED_TRACE(s->objectName().toStdString());
-        EXPECT_EQ(s->size(), QSize(800, 560));
-        EXPECT_EQ(s->pos(), QPoint(30, 20));
+    const QSize free_area = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        QSize asked;
+        QSize given;
+    } cases[] = {
+        { QSize(99999, 99999), free_area },
+        { QSize(99999, 300), QSize(free_area.width(), 300) },
+        { QSize(1, 1), ui::Smallest_window },
+        { QSize(400, 300), QSize(400, 300) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.asked.width()) + "x" + std::to_string(c.asked.height()));
+        EXPECT_EQ(ui::Clamped_window_size(c.asked, free_area), c.given);
+        Screen_driver d(QSize(640, 480));
+        d.app().placement().set_windowed(c.asked);
+        d.settle();
+        EXPECT_EQ(d.app().window().size(), c.given);
     }
-    // The workbench, behind, does not lead: moving it leaves the menu alone.
-    d.app().workbench().move(90, 90);
-    QApplication::processEvents();
-    EXPECT_EQ(d.app().menu().pos(), QPoint(30, 20));
 }
 
 TEST(Desktop, ctrl_q_quits_at_once_from_splash_and_menu)
@@ -190,7 +199,7 @@ TEST(Desktop, ctrl_q_quits_at_once_from_splash_and_menu)
             d.continue_from_splash();
         ui::Design_stage& front = from_menu ? static_cast<ui::Design_stage&>(d.app().menu()) : d.app().splash();
         Press(front, QKeyCombination(Qt::ControlModifier, Qt::Key_Q));
-        EXPECT_FALSE(d.app().workbench().isVisible()) << "the main window closed, which ends the program";
+        EXPECT_FALSE(d.app().window().isVisible()) << "the window closed, which ends the program";
     }
 }
 
@@ -212,8 +221,9 @@ TEST(Desktop, ctrl_q_during_an_exercise_asks_as_quit_exercise_does)
         });
         QTest::keyClick(&d.app().workbench(), Qt::Key_Q, Qt::ControlModifier);
         QApplication::processEvents();
-        EXPECT_EQ(asked, QStringLiteral("Confirm|Are you sure?"));
-        EXPECT_EQ(d.app().workbench().isVisible(), answer != QMessageBox::Yes);
+        EXPECT_EQ(asked, QStringLiteral("Confirm|Are you sure?"))
+            << "asked once: the window's own close does not ask again";
+        EXPECT_EQ(d.app().window().isVisible(), answer != QMessageBox::Yes);
         asked.clear();
     }
 }
@@ -222,8 +232,7 @@ TEST(Desktop, every_window_has_the_program_icon)
 {
     Screen_driver d;
     Press(d.app().splash(), Qt::Key_F1);
-    QList<QWidget*> windows { &d.app().workbench(), &d.app().certificate(), &d.app().splash(), &d.app().menu(),
-        Open_help(d.app().splash()) };
+    QList<QWidget*> windows { &d.app().window(), Open_help(d.app().splash()) };
     const QImage expected = QApplication::windowIcon().pixmap(32, 32).toImage();
     ASSERT_FALSE(expected.isNull());
     for (QWidget* w : windows) {
@@ -305,10 +314,10 @@ TEST(Desktop, full_screen_at_first_start_then_the_window_keeps_its_size_and_plac
 
     run([](ui::Application& app) {
         EXPECT_TRUE(app.placement().full_screen());
-        EXPECT_TRUE(app.workbench().windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(app.window().windowFlags() & Qt::FramelessWindowHint);
         Press(app.splash(), Qt::Key_F11);
-        app.splash().resize(700, 500);
-        app.splash().move(40, 30);
+        app.window().resize(700, 500);
+        app.window().move(40, 30);
     });
     const QSettings settings(QStringLiteral("Velmora"), QStringLiteral("Velmora"));
     EXPECT_EQ(settings.fileName(), config_home + QStringLiteral("/Velmora/Velmora.conf"));
@@ -316,14 +325,23 @@ TEST(Desktop, full_screen_at_first_start_then_the_window_keeps_its_size_and_plac
 
     run([](ui::Application& app) {
         EXPECT_FALSE(app.placement().full_screen());
-        for (ui::Design_stage* s :
-            { static_cast<ui::Design_stage*>(&app.workbench()), static_cast<ui::Design_stage*>(&app.splash()) }) {
-            SCOPED_TRACE(s->objectName().toStdString());
-            EXPECT_FALSE(s->windowFlags() & Qt::FramelessWindowHint);
-            EXPECT_EQ(s->size(), QSize(700, 500));
-            EXPECT_EQ(s->pos(), QPoint(40, 30));
-        }
+        EXPECT_FALSE(app.window().windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(app.window().size(), QSize(700, 500));
+        EXPECT_EQ(app.window().pos(), QPoint(40, 30));
         Press(app.splash(), Qt::Key_F11);
     });
     run([](ui::Application& app) { EXPECT_TRUE(app.placement().full_screen()); });
+
+    // A remembered size the screen cannot hold (another screen's, or an
+    // edited file's) is not taken again: the window gets a default one.
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora")).setValue(QStringLiteral("window/size"), QSize(99999, 99999));
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora")).setValue(QStringLiteral("window/full_screen"), false);
+    run([](ui::Application& app) {
+        const QSize free_area = QGuiApplication::primaryScreen()->availableGeometry().size();
+        EXPECT_FALSE(app.placement().full_screen());
+        EXPECT_LE(app.window().width(), free_area.width());
+        EXPECT_LE(app.window().height(), free_area.height());
+    });
+    EXPECT_NE(QSettings(QStringLiteral("Velmora"), QStringLiteral("Velmora")).value(QStringLiteral("window/size")).toSize(),
+        QSize(99999, 99999)) << "the size the window really had is remembered instead";
 }

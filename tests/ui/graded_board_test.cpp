@@ -17,7 +17,7 @@ std::vector<std::string> Score_texts(Screen_driver& d)
     std::vector<std::string> texts;
     for (Control line : { Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
              Control::User_Score_line_four, Control::User_Score_line_five })
-        texts.push_back(d.app().panel().text(line));
+        texts.push_back(d.text(line));
     return texts;
 }
 

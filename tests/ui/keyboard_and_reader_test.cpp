@@ -139,7 +139,7 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     EXPECT_EQ(d.app().panel().selected_item(Control::RadioGroup1), answer - 1);
     Tab_to(d, QStringLiteral("Grade selection"));
     Press(d, Qt::Key_Return);
-    EXPECT_EQ(d.app().panel().text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
+    EXPECT_EQ(d.text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
     EXPECT_EQ(Test_access::total(t), 13 - 1 - 1 - 2);
 
     // Escape answers "No" to quitting; the next supply comes up.
@@ -249,7 +249,7 @@ TEST(Screen_reader, one_whole_voltmeter_supply_through_accessible_actions_scores
     EXPECT_EQ(d.app().panel().selected_item(Control::RadioGroup1), answer - 1);
     Act(d, bench, QStringLiteral("Grade selection"));
     EXPECT_EQ(Test_access::total(t), 9);
-    const QString score_line = QString::fromStdString(d.app().panel().text(Control::User_Score_line_four));
+    const QString score_line = QString::fromStdString(d.text(Control::User_Score_line_four));
     EXPECT_NE(Find_accessible(QAccessible::queryAccessibleInterface(bench), score_line), nullptr);
     Act(d, bench, QStringLiteral("Next Power Supply"));
     EXPECT_EQ(Test_access::current_problem(t), 2);

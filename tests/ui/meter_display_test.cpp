@@ -50,7 +50,7 @@ Readings Play_all_readings()
     d.continue_from_splash();
     Readings seen;
     const auto note = [&](Control display, std::set<QString>& into) {
-        into.insert(QString::fromStdString(d.app().panel().text(display)));
+        into.insert(QString::fromStdString(d.text(display)));
     };
     const Control parts[]
         = { Control::primary_side_of_transformer, Control::secondary_side_of_transformer, Control::body_diode_1,

@@ -12,7 +12,7 @@ using velmora::testing::Screen_driver;
 namespace {
 std::string Text(Screen_driver& d, Control c)
 {
-    return d.app().panel().text(c);
+    return d.text(c);
 }
 } // namespace
 

@@ -56,13 +56,7 @@ std::vector<unsigned> Seeds()
 
 ui::Design_stage* Front_screen(Screen_driver& d)
 {
-    if (d.app().certificate().isVisible())
-        return &d.app().certificate();
-    if (d.app().splash().isVisible())
-        return &d.app().splash();
-    if (d.app().menu().isVisible())
-        return &d.app().menu();
-    return &d.app().workbench();
+    return static_cast<ui::Design_stage*>(d.app().window().current_page());
 }
 
 void Close_messages()
@@ -133,7 +127,7 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
     }
     for (Control display : {Control::Voltmeter_Display, Control::ohmmeter_display}) {
         if (exercise_started && d.find(display)->isVisible()) {
-            ASSERT_FALSE(d.app().panel().text(display).empty()) << Control_name(display);
+            ASSERT_FALSE(d.text(display).empty()) << Control_name(display);
             // What the student reads keeps its sign, integer digits and point.
             ASSERT_TRUE(velmora::testing::Leading_digits_visible(d, display));
         }
@@ -215,14 +209,15 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
                 std::fprintf(stderr, "  key %x on %s\n", key, qPrintable(target->objectName()));
             QTest::keyClick(target, key);
         } else if (chance(60) == 0) {
-            // Alt+F4 or the title bar's close button on the front window.
+            // Alt+F4 or the title bar's close button: during an exercise
+            // the student is asked first, and may say no.
+            if (front == &d.app().workbench())
+                d.answer_next_dialog(chance(2) ? QMessageBox::Yes : QMessageBox::No);
             QCloseEvent close;
-            QApplication::sendEvent(front, &close);
+            QApplication::sendEvent(&d.app().window(), &close);
             d.settle();
-            if (!d.app().workbench().isVisible()) {
-                // The program ended: every window but the main one leads
-                // there only by ending it, as "Exit Program" does.
-                ASSERT_NE(front, &d.app().certificate()) << "closing the certificate ended the program";
+            if (close.isAccepted()) {
+                d.app().window().hide();
                 Close_messages();
                 program.reset();
                 program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
@@ -231,10 +226,8 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
                 continue;
             }
         } else if (chance(40) == 0) {
-            // A window dragged to an odd size; the certificate follows the workbench.
-            const QSize size = Odd_sizes[chance(static_cast<int>(std::size(Odd_sizes)))];
-            if (front != &d.app().certificate())
-                front->resize(size);
+            // The window dragged to an odd size.
+            d.app().window().resize(Odd_sizes[chance(static_cast<int>(std::size(Odd_sizes)))]);
         } else if (front == &d.app().splash()) {
             d.continue_from_splash();
         } else if (front == &d.app().menu()) {
@@ -341,14 +334,14 @@ TEST(Long_run, a_day_on_task_with_the_meters_drifting)
             }
         }
         if (second % 97 == 0) {
-            const std::string volts = d.app().panel().text(Control::Voltmeter_Display);
+            const std::string volts = d.text(Control::Voltmeter_Display);
             if (volts != "OFF") {
                 const double reading = Parse_general(Test_access::voltmeter_text(t), sep);
                 const double shown = Parse_general(volts, sep);
                 ASSERT_GE(shown, reading);
                 ASSERT_LT(shown, reading + 0.01);
             }
-            const std::string ohms = d.app().panel().text(Control::ohmmeter_display);
+            const std::string ohms = d.text(Control::ohmmeter_display);
             if (ohms != "OFF") {
                 const double reading = Parse_general(Test_access::ohmmeter_text(t), sep);
                 const double shown = Parse_general(ohms, sep);
@@ -360,10 +353,9 @@ TEST(Long_run, a_day_on_task_with_the_meters_drifting)
     EXPECT_EQ(Test_access::seconds_on_task(t), 86400u);
     if (d.find(Control::TabbedNotebook1)->isHidden())
         d.click(Control::ohmmeter_off_button);
-    Test_access::current_problem(t) = 10;
-    Test_access::offer_certificate(t);
-    d.app().panel().show(Control::Score_page_text_cover_panel);
-    d.app().panel().show(Control::Score_Next_Item_Button);
+    const std::uint32_t day = Test_access::seconds_on_task(t);
+    Test_access::finish_with_tenth_supply(t);
+    Test_access::seconds_on_task(t) = day;
     d.click(Control::Score_Next_Item_Button);
-    EXPECT_EQ(d.app().panel().text(Control::Label_time_on_task), "Time on task was 24 hours, 0 minutes, and 0 seconds.");
+    EXPECT_EQ(d.text(Control::Label_time_on_task), "Time on task was 24 hours, 0 minutes, and 0 seconds.");
 }

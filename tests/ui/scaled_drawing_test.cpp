@@ -43,8 +43,8 @@ TEST(Scaled_drawing, radio_items_keep_clear_of_each_other_and_their_words_fit_at
 {
     for (QSize size : Window_sizes) {
         Screen_driver d(size);
-        // The workbench as the student first sees it, in front.
-        d.app().panel().bring_to_front(Screen::Workbench);
+        // The workbench as the student first sees it.
+        d.app().panel().show_page(Page::Workbench);
         const double s = d.app().workbench().scale();
         for (Control c :
             { Control::Scope_Vertical_Gain_Radiogroup, Control::RadioGroup1, Control::Scope_AC_DC_Selection }) {

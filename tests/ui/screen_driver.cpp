@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -45,6 +48,20 @@ QWidget* Screen_driver::find(ui::Design_stage& screen, const QString& name) cons
 QWidget* Screen_driver::find(Control c) const
 {
     return app_->panel().widget(c);
+}
+
+std::string Screen_driver::text(Control c) const
+{
+    const QWidget* w = find(c);
+    if (auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().toStdString();
+    if (auto* edit = qobject_cast<const QLineEdit*>(w))
+        return edit->text().toStdString();
+    if (auto* memo = qobject_cast<const QPlainTextEdit*>(w))
+        return memo->toPlainText().toStdString();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w))
+        return button->text().toStdString();
+    return w->windowTitle().toStdString();
 }
 
 QRect Screen_driver::design_rect(QWidget* w) const
@@ -126,10 +143,11 @@ void Screen_driver::continue_from_splash()
 void Screen_driver::answer_next_dialog(QMessageBox::StandardButton button)
 {
     QTimer::singleShot(0, [button] {
+        // Only a question that offers the answer: a message in front has
+        // nothing but its OK.
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        QTest::mouseClick(box->button(button), Qt::LeftButton);
+        if (QAbstractButton* answer = box ? box->button(button) : nullptr)
+            QTest::mouseClick(answer, Qt::LeftButton);
     });
 }
 

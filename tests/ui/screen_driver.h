@@ -35,6 +35,11 @@ public:
         return qobject_cast<W*>(find(c));
     }
 
+    // The text a control shows: a label's, a button's caption, an edit's.
+    std::string text(Control c) const;
+    // The page of the window that is shown.
+    Page page_shown() const { return app_->window().page_shown(); }
+
     // Where a control is drawn, in design units of its screen and in window pixels.
     QRect design_rect(QWidget* w) const;
     QRect window_rect(QWidget* w) const;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <QPlainTextEdit>
 
 #include "ui/widgets.h"
@@ -20,10 +21,13 @@ using velmora::testing::Screen_driver;
 TEST(Program_start, splash_first_then_menu_after_continue)
 {
     Screen_driver d;
+    EXPECT_EQ(d.page_shown(), Page::Splash);
+    // One page at a time: nothing of the others is on screen.
     EXPECT_TRUE(d.app().splash().isVisible());
-    EXPECT_TRUE(d.app().workbench().isVisible());
+    EXPECT_FALSE(d.app().workbench().isVisible());
     EXPECT_FALSE(d.app().menu().isVisible());
     d.continue_from_splash();
+    EXPECT_EQ(d.page_shown(), Page::Menu);
     EXPECT_FALSE(d.app().splash().isVisible());
     EXPECT_TRUE(d.app().menu().isVisible());
 }
@@ -41,8 +45,9 @@ TEST(Program_start, every_exercise_button_starts_its_exercise_and_quitting_retur
     d.continue_from_splash();
     for (const auto& b : Exercise_buttons()) {
         SCOPED_TRACE(std::string(b.button));
-        ASSERT_TRUE(d.app().menu().isVisible());
+        ASSERT_EQ(d.page_shown(), Page::Menu);
         d.start(std::string(b.button).c_str());
+        EXPECT_EQ(d.page_shown(), Page::Workbench);
         EXPECT_FALSE(d.app().menu().isVisible());
         EXPECT_EQ(Label_text(d, Control::Heading_main_label).toStdString(), b.heading);
         EXPECT_EQ(Label_text(d, Control::Heading_main_label_2).toStdString(), b.heading);
@@ -60,11 +65,11 @@ TEST(Program_start, every_exercise_button_starts_its_exercise_and_quitting_retur
         EXPECT_EQ(d.find(Control::Scope_screen_plot)->isHidden(), b.voltmeter == 1);
         EXPECT_EQ(d.find(Control::Replace_part_button)->isHidden(), b.practice == 1);
 
-        // "Quit exercise", confirmed, brings the menu back over the workbench.
+        // "Quit exercise", confirmed, brings the menu back in its place.
         d.answer_next_dialog(QMessageBox::Yes);
         d.click(Control::Quit_button_one);
-        EXPECT_TRUE(d.app().menu().isVisible());
-        EXPECT_TRUE(d.app().workbench().isVisible());
+        EXPECT_EQ(d.page_shown(), Page::Menu);
+        EXPECT_FALSE(d.app().workbench().isVisible());
     }
 }
 
@@ -76,7 +81,7 @@ TEST(Program_start, quit_exercise_answered_no_or_cancel_stays_on_the_workbench)
     for (auto answer : {QMessageBox::No, QMessageBox::Cancel}) {
         d.answer_next_dialog(answer);
         d.click(Control::Quit_button_one);
-        EXPECT_FALSE(d.app().menu().isVisible());
+        EXPECT_EQ(d.page_shown(), Page::Workbench);
         EXPECT_EQ(Test_access::current_problem(d.session()), 1);
     }
 }
@@ -95,7 +100,7 @@ TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
 
     // The exercise button under the open panel cannot be reached.
     d.start("Fullwave_Trouble_with_Scope");
-    EXPECT_TRUE(menu.isVisible());
+    EXPECT_EQ(d.page_shown(), Page::Menu);
     EXPECT_TRUE(Test_access::supply_type(d.session()).empty());
 
     d.click(d.find(menu, QStringLiteral("BitBtn2")));
@@ -110,7 +115,7 @@ TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
     d.click(d.find(menu, QStringLiteral("BitBtn2")));
 
     d.start("Fullwave_Trouble_with_Scope");
-    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(d.page_shown(), Page::Workbench);
     EXPECT_EQ(Test_access::supply_type(d.session()), "fullwave");
 }
 
@@ -132,30 +137,54 @@ TEST(Menu, animation_alternates_the_diode_overlays)
     EXPECT_EQ(static_cast<ui::Picture*>(d.find(Control::Picture_at_bottom))->art(), QStringLiteral("main_pc_board"));
 }
 
-TEST(Menu, exit_program_closes_the_main_window)
+TEST(Menu, exit_program_closes_the_window)
 {
     Screen_driver d;
     d.continue_from_splash();
     d.click(d.find(d.app().menu(), QStringLiteral("Quit_Return_to_Windows")));
-    EXPECT_FALSE(d.app().workbench().isVisible());
+    EXPECT_FALSE(d.app().window().isVisible());
 }
 
-TEST(Menu, closing_the_splash_or_the_menu_from_the_window_manager_ends_the_program)
+TEST(Menu, escape_closes_the_information_panel)
 {
-    for (const bool from_menu : {false, true}) {
-        SCOPED_TRACE(from_menu ? "menu" : "splash");
+    Screen_driver d;
+    d.continue_from_splash();
+    d.click(d.find(d.app().menu(), QStringLiteral("BitBtn3")));
+    ASSERT_FALSE(d.find(Control::Panel_for_memo)->isHidden());
+    d.app().window().activateWindow();
+    QTest::keyClick(d.find(Control::Memo2), Qt::Key_Escape);
+    d.settle();
+    EXPECT_TRUE(d.find(Control::Panel_for_memo)->isHidden());
+    EXPECT_TRUE(d.find(Control::Memo2)->isHidden());
+    EXPECT_EQ(d.page_shown(), Page::Menu);
+}
+
+TEST(Window, closing_it_ends_the_program_at_once_outside_an_exercise_and_after_asking_in_one)
+{
+    const struct {
+        const char* where;
+        QMessageBox::StandardButton answer;
+        bool closed;
+    } cases[] = {
+        {"splash", QMessageBox::NoButton, true},
+        {"menu", QMessageBox::NoButton, true},
+        {"workbench", QMessageBox::No, false},
+        {"workbench", QMessageBox::Yes, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
         Screen_driver d;
-        if (from_menu)
+        if (std::string(c.where) != "splash")
             d.continue_from_splash();
-        ui::Design_stage& front = from_menu ? static_cast<ui::Design_stage&>(d.app().menu()) : d.app().splash();
+        if (std::string(c.where) == "workbench") {
+            d.start("Bridge_Trouble_with_Voltmeter");
+            d.answer_next_dialog(c.answer);
+        }
         // What Alt+F4 or the title bar's close button sends.
         QCloseEvent close;
-        QApplication::sendEvent(&front, &close);
+        QApplication::sendEvent(&d.app().window(), &close);
         d.settle();
-        EXPECT_TRUE(close.isAccepted());
-        // Never the bare workbench without an exercise: the main window is
-        // closed, as "Exit Program" closes it.
-        EXPECT_FALSE(d.app().workbench().isVisible());
+        EXPECT_EQ(close.isAccepted(), c.closed);
     }
 }
 
@@ -170,8 +199,10 @@ TEST(Window_titles, are_the_programs_own_texts_with_nothing_appended)
     QCoreApplication::setApplicationName(name);
 
     EXPECT_EQ(d.app().certificate().windowTitle(), QStringLiteral("Certificate Printing"));
+    EXPECT_EQ(d.app().window().windowTitle(), QStringLiteral("Velmora"));
     d.continue_from_splash();
     d.start("Bridge_Trouble_with_Voltmeter");
+    EXPECT_EQ(d.app().window().windowTitle(), QStringLiteral("Velmora"));
     QString title;
     QTimer::singleShot(0, [&title] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -26,7 +26,7 @@ class Voltmeter_play : public ::testing::TestWithParam<Play> {};
 
 double Shown_reading(Screen_driver& d)
 {
-    return Parse_general(d.app().panel().text(Control::Voltmeter_Display), d.session().decimal_separator());
+    return Parse_general(d.text(Control::Voltmeter_Display), d.session().decimal_separator());
 }
 } // namespace
 
@@ -46,7 +46,7 @@ TEST_P(Voltmeter_play, a_whole_exercise_scores_by_the_rules)
     for (int problem = 1; problem <= 10; ++problem) {
         SCOPED_TRACE("supply " + std::to_string(problem));
         ASSERT_EQ(Test_access::current_problem(t), problem);
-        EXPECT_EQ(d.app().panel().text(Control::User_Score_top_line), "Power supply " + std::to_string(problem) + " of 10 --");
+        EXPECT_EQ(d.text(Control::User_Score_top_line), "Power supply " + std::to_string(problem) + " of 10 --");
 
         for (int point : {play.probe_a, play.probe_b, play.probe_b}) {
             d.click(Test_point_hotspot(point));
@@ -71,25 +71,26 @@ TEST_P(Voltmeter_play, a_whole_exercise_scores_by_the_rules)
         } else {
             d.click_radio_item(Control::RadioGroup1, answer - 1);
             d.click(Control::Replace_part_button);
-            EXPECT_EQ(d.app().panel().text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
+            EXPECT_EQ(d.text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
             expected_total += std::max(0, 11 - 5 * wrong_tries);
         }
         EXPECT_EQ(Test_access::total(t), expected_total);
         EXPECT_FALSE(d.find(Control::Score_Next_Item_Button)->isHidden());
         if (problem < 10) {
-            EXPECT_EQ(d.app().panel().text(Control::Score_Next_Item_Button), "Next Power Supply");
+            EXPECT_EQ(d.text(Control::Score_Next_Item_Button), "Next Power Supply");
             d.click(Control::Score_Next_Item_Button);
         }
     }
-    EXPECT_EQ(d.app().panel().text(Control::Score_Next_Item_Button), "Score Printing");
-    EXPECT_EQ(d.app().panel().text(Control::User_Score_line_five),
+    EXPECT_EQ(d.text(Control::Score_Next_Item_Button), "Score Printing");
+    EXPECT_EQ(d.text(Control::User_Score_line_five),
               "Your exercise is complete. Click the button below to proceed.");
     // Six supplies right at the first try keep 11 points each, supplies 3, 6
     // and 9 lose five more, and supply 7 earns nothing.
     EXPECT_EQ(Test_access::total(t), 6 * 11 + 3 * 6);
     d.click(Control::Score_Next_Item_Button);
+    EXPECT_EQ(d.page_shown(), Page::Certificate);
     EXPECT_TRUE(d.app().certificate().isVisible());
-    EXPECT_FALSE(d.app().workbench().isEnabled());
+    EXPECT_FALSE(d.app().workbench().isVisible());
     EXPECT_EQ(Test_access::current_problem(t), 10);
 }
 
