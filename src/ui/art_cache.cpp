@@ -215,33 +215,32 @@ const QRegularExpression& Temporary_name()
     return name;
 }
 
-// Reads all `size` bytes at `into`; false when the file ends sooner or fails.
-bool Read_whole(int fd, char* into, qsizetype size)
+// Reads (with ::read) or writes (with ::write) all `size` bytes, going on
+// after a part or an interruption; false when the file ends sooner or
+// refuses.
+template <typename Transfer, typename Byte>
+bool Transfer_whole(Transfer transfer, int fd, Byte* at, qsizetype size)
 {
     while (size > 0) {
-        const ssize_t got = ::read(fd, into, static_cast<size_t>(size));
-        if (got < 0 && errno == EINTR)
+        const ssize_t done = transfer(fd, at, static_cast<size_t>(size));
+        if (done < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (done <= 0)
             return false;
-        into += got;
-        size -= got;
+        at += done;
+        size -= done;
     }
     return true;
 }
 
+bool Read_whole(int fd, char* into, qsizetype size)
+{
+    return Transfer_whole(&::read, fd, into, size);
+}
+
 bool Write_whole(int fd, const char* from, qsizetype size)
 {
-    while (size > 0) {
-        const ssize_t put = ::write(fd, from, static_cast<size_t>(size));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        from += put;
-        size -= put;
-    }
-    return true;
+    return Transfer_whole(&::write, fd, from, size);
 }
 
 // The entry's bitmap, or a null image when there is none or it is damaged

@@ -5,7 +5,6 @@
 #include "ui/art_cache.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -19,7 +18,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <memory>
 
 namespace velmora::ui {
 
