@@ -481,6 +481,8 @@ protected:
             Gui_state& state = State();
             ++state.size_generation;
             state.to_write.clear();
+            if (state.settle_timer)
+                state.settle_timer->stop();
         }
         return false;
     }
@@ -532,7 +534,11 @@ void Write_once_settled(Waiting_entry entry, int size_generation)
         state.settle_timer->setInterval(Art_settling_time_ms);
         QObject::connect(state.settle_timer, &QTimer::timeout, state.settle_timer, &Start_writing);
     }
-    state.settle_timer->start();
+    // Counted from the first bitmap of the size: bitmaps rendered one after
+    // another without end (a screen that keeps drawing new sizes) are still
+    // written, a batch a second.
+    if (!state.settle_timer->isActive())
+        state.settle_timer->start();
 }
 
 // Kept in memory as a pixmap, and, when it was rendered, on its way to the

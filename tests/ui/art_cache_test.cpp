@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -430,6 +431,21 @@ TEST(Art_cache, only_the_size_a_window_settles_at_is_written)
     expected.sort();
     EXPECT_EQ(written.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
     EXPECT_EQ(ui::Art_cache_counts_so_far().written - before.written, 2);
+}
+
+// A screen that keeps asking for new sizes without its window changing its
+// size does not put the writing off for ever.
+TEST(Art_cache, bitmaps_asked_for_without_end_are_still_written)
+{
+    Own_cache_folder folder;
+    Register_artwork();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; clock.elapsed() < 5 * ui::Art_settling_time_ms / 2; ++i) {
+        ASSERT_FALSE(ui::Art_bitmap(Art, QSize(20 + i, 20)).isNull());
+        QTest::qWait(50);
+    }
+    EXPECT_FALSE(Entries().isEmpty());
 }
 
 // An entry's checksum holds its artwork's name and size: an entry copied
