@@ -174,8 +174,13 @@ int main(int argc, char* argv[])
         const Empty_cache fresh;
         return Run_once(p.path, fresh.path);
     };
-    for (const Program& p : programs) // warm the page cache and the warm cache folder, unmeasured
-        run(p);
+    for (const Program& p : programs) { // warm the page cache and the warm cache folder, unmeasured
+        Run unmeasured;
+        if (!p.cache.empty())
+            Run_for_output(p.path, p.cache, "fill", &unmeasured);
+        else
+            run(p);
+    }
     for (int i = 0; i < runs; ++i)
         for (Program& p : programs)
             p.runs.push_back(run(p));

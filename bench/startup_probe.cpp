@@ -12,7 +12,8 @@
 // moment: it waits until the artwork of the other screens is prepared, then
 // reports the time from the click to the end of the first paint of the menu
 // (after "CONTINUE"), of the workbench (after an exercise button) and of
-// the certificate.
+// the certificate. With `fill`, it writes its artwork to the cache folder
+// before it exits, for the warm starts that follow.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -161,6 +162,19 @@ void Report_other_screens(velmora::ui::Application& app)
 }
 #endif
 
+// With the argument `fill` (or `screens`), what the program writes to its
+// cache folder when it ends, so that the next start finds it; measured runs
+// end at once, as a run killed after its first idle moment would.
+bool fill_cache = false;
+
+void Before_exit()
+{
+#if !defined(VELMORA_STARTUP_EMPTY) && !defined(VELMORA_STARTUP_LABEL) && !defined(VELMORA_STARTUP_SVG)
+    if (fill_cache)
+        velmora::ui::Write_art_to_cache_folder();
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -169,6 +183,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    fill_cache = argc > 1 && (std::strcmp(argv[1], "fill") == 0 || std::strcmp(argv[1], "screens") == 0);
     std::function<void()> after_report;
 #if defined(VELMORA_STARTUP_EMPTY)
     QWidget window;
@@ -196,6 +211,7 @@ int main(int argc, char* argv[])
                 [&app] {
                     Report_other_screens(app);
                     std::fflush(stdout);
+                    Before_exit();
                     std::_Exit(0);
                 },
                 Qt::QueuedConnection);
@@ -209,6 +225,7 @@ int main(int argc, char* argv[])
             return;
         }
         std::fflush(stdout);
+        Before_exit();
         std::_Exit(0);
     });
     return qapp.exec();

@@ -470,10 +470,6 @@
         <translation>es ist kein Ordner</translation>
     </message>
     <message>
-        <source>it does not exist and cannot be made</source>
-        <translation>er existiert nicht und kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>every name for the file is taken</source>
         <translation>alle Dateinamen sind bereits vergeben</translation>
     </message>

@@ -10,21 +10,35 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPixmapCache>
-#include <QSaveFile>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVector>
 #include <QWidget>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
+#include <cerrno>
 #include <climits>
 #include <chrono>
 #include <cstring>
 #include <future>
 #include <memory>
 #include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ui/leftover_files.h"
 
 namespace velmora::ui {
 
@@ -34,7 +48,7 @@ namespace {
 // they lie in memory: reading it back is one copy, much quicker than
 // decoding a compressed image, and the checksum tells a damaged entry from a
 // good one.
-constexpr char Entry_magic[8] = { 'V', 'L', 'M', 'A', 'R', 'T', '0', '2' };
+constexpr char Entry_magic[8] = { 'V', 'L', 'M', 'A', 'R', 'T', '0', '3' };
 struct Entry_header {
     char magic[8];
     quint32 width;
@@ -46,29 +60,71 @@ constexpr QImage::Format Bitmap_format = QImage::Format_ARGB32_Premultiplied;
 std::atomic<int> rendered_count { 0 };
 std::atomic<int> read_count { 0 };
 std::atomic<int> damaged_count { 0 };
+std::atomic<int> written_count { 0 };
+std::atomic<qint64> folder_limit { Default_art_cache_limit };
 
-// Fletcher's checksum over the pixels, taken eight bytes at a time: any
-// changed pixel or shifted row changes it, at the cost of two additions for
-// every two pixels (the bitmap's rows are whole 32-bit pixels, so their bytes
-// always fill whole words but for a last half word).
-quint64 Checksum(const QImage& image)
+// A 64-bit hash of the bytes in four independent lanes, each word multiplied
+// into its lane and rotated (the rounds of the well-known XXH64): any change
+// of a pixel, and any exchange of pixels or rows, changes it beyond what an
+// edit can arrange by hand, at a few gigabytes a second.
+constexpr quint64 Prime1 = 0x9E3779B185EBCA87ULL;
+constexpr quint64 Prime2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr quint64 Prime3 = 0x165667B19E3779F9ULL;
+constexpr quint64 Prime4 = 0x85EBCA77C2B2AE63ULL;
+constexpr quint64 Prime5 = 0x27D4EB2F165667C5ULL;
+
+quint64 Word_at(const uchar* bytes)
 {
-    const uchar* bytes = image.constBits();
-    const qsizetype size = image.sizeInBytes();
-    quint64 sum = 0;
-    quint64 sum_of_sums = 0;
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+quint64 Round(quint64 lane, quint64 word)
+{
+    return std::rotl(lane + word * Prime2, 31) * Prime1;
+}
+
+quint64 Merged(quint64 hash, quint64 lane)
+{
+    return (hash ^ Round(0, lane)) * Prime1 + Prime4;
+}
+
+quint64 Hash(const uchar* bytes, qsizetype size, quint64 seed)
+{
     qsizetype at = 0;
-    for (; at + qsizetype(sizeof(quint64)) <= size; at += qsizetype(sizeof(quint64))) {
-        quint64 word;
-        std::memcpy(&word, bytes + at, sizeof word);
-        sum += word;
-        sum_of_sums += sum;
+    quint64 hash;
+    if (size >= 32) {
+        quint64 lanes[4] = { seed + Prime1 + Prime2, seed + Prime2, seed, seed - Prime1 };
+        for (; at + 32 <= size; at += 32)
+            for (int i = 0; i < 4; ++i)
+                lanes[i] = Round(lanes[i], Word_at(bytes + at + 8 * i));
+        hash = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) + std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18);
+        for (const quint64 lane : lanes)
+            hash = Merged(hash, lane);
+    } else {
+        hash = seed + Prime5;
     }
-    for (; at < size; ++at) {
-        sum += bytes[at];
-        sum_of_sums += sum;
-    }
-    return sum ^ (sum_of_sums << 1) ^ (sum_of_sums >> 63);
+    hash += quint64(size);
+    for (; at + 8 <= size; at += 8)
+        hash = std::rotl(hash ^ Round(0, Word_at(bytes + at)), 27) * Prime1 + Prime4;
+    for (; at < size; ++at)
+        hash = std::rotl(hash ^ (bytes[at] * Prime5), 11) * Prime1;
+    hash ^= hash >> 33;
+    hash *= Prime2;
+    hash ^= hash >> 29;
+    hash *= Prime3;
+    return hash ^ (hash >> 32);
+}
+
+// The checksum of an entry's pixels bound to the artwork (by its digest) and
+// the size it was rendered at, so that an entry under another entry's name,
+// even one of the same size, is found out as surely as a damaged one.
+quint64 Checksum(const QImage& image, const QString& digest)
+{
+    const QByteArray name = QStringLiteral("%1@%2x%3").arg(digest).arg(image.width()).arg(image.height()).toUtf8();
+    const quint64 seed = Hash(reinterpret_cast<const uchar*>(name.constData()), name.size(), 0);
+    return Hash(image.constBits(), image.sizeInBytes(), seed);
 }
 
 QString& Art_language()
@@ -143,54 +199,155 @@ const Art_source& Source_of(const QString& art)
     return it.value();
 }
 
+constexpr QLatin1StringView Entry_suffix(".argb32");
+
 QString Entry_path(const QString& folder, const QString& digest, QSize pixels)
 {
-    return QStringLiteral("%1/%2-%3x%4.argb32").arg(folder, digest).arg(pixels.width()).arg(pixels.height());
+    return QStringLiteral("%1/%2-%3x%4%5").arg(folder, digest).arg(pixels.width()).arg(pixels.height()).arg(Entry_suffix);
+}
+
+// The names of the temporaries an entry is written through (".<entry>.XXXXXX.tmp"),
+// and of those an older version of the program wrote through ("<entry>.XXXXXX").
+const QRegularExpression& Temporary_name()
+{
+    static const QRegularExpression name(
+        QStringLiteral(R"(^(\..+\.argb32\.[A-Za-z0-9]{6}\.tmp|[^.].*\.argb32\.[A-Za-z0-9]{6})$)"));
+    return name;
+}
+
+// Reads (with ::read) or writes (with ::write) all `size` bytes, going on
+// after a part or an interruption; false when the file ends sooner or
+// refuses.
+template <typename Transfer, typename Byte>
+bool Transfer_whole(Transfer transfer, int fd, Byte* at, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t done = transfer(fd, at, static_cast<size_t>(size));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return false;
+        at += done;
+        size -= done;
+    }
+    return true;
+}
+
+bool Read_whole(int fd, char* into, qsizetype size)
+{
+    return Transfer_whole(&::read, fd, into, size);
+}
+
+bool Write_whole(int fd, const char* from, qsizetype size)
+{
+    return Transfer_whole(&::write, fd, from, size);
 }
 
 // The entry's bitmap, or a null image when there is none or it is damaged
-// (a damaged entry is removed, so it is written anew).
-QImage Read_entry(const QString& path, QSize pixels)
+// (a damaged entry is removed, so it is written anew). Anything at the
+// entry's path that is not a regular file (a folder, a pipe, a device, a
+// link) is not opened at all: a pipe or a device could keep a read waiting
+// for ever.
+QImage Read_entry(const QString& path, const QString& digest, QSize pixels)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return {};
     QImage image(pixels, Bitmap_format);
     Entry_header header {};
-    const bool whole = file.size() == qint64(sizeof header) + image.sizeInBytes()
-        && file.read(reinterpret_cast<char*>(&header), sizeof header) == qint64(sizeof header)
+    const bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+        && info.st_size == qint64(sizeof header) + image.sizeInBytes()
+        && Read_whole(fd, reinterpret_cast<char*>(&header), sizeof header)
         && std::memcmp(header.magic, Entry_magic, sizeof Entry_magic) == 0 && header.width == quint32(pixels.width())
         && header.height == quint32(pixels.height())
-        && file.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) == image.sizeInBytes()
-        && Checksum(image) == header.checksum;
+        && Read_whole(fd, reinterpret_cast<char*>(image.bits()), image.sizeInBytes())
+        && Checksum(image, digest) == header.checksum;
     if (whole) {
+        // Marks it used now: the folder is trimmed by the time of last use.
+        ::futimens(fd, nullptr);
+        ::close(fd);
         ++read_count;
         return image;
     }
-    file.close();
-    QFile::remove(path);
+    ::close(fd);
+    ::unlink(name.constData());
     ++damaged_count;
     return {};
 }
 
-// Writes the entry whole or not at all, so a crash or a second copy of the
-// program running at the same time never leaves half an entry behind. A
-// folder that cannot be written is simply not used.
-void Write_entry(const QString& folder, const QString& path, const QImage& image)
+// Writes the entry whole or not at all: through a temporary beside it, on
+// the disk before it takes the entry's name, so a crash, a full disk or a
+// second copy of the program running at the same time never leaves anything
+// but a whole entry under an entry's name. Anything at the entry's path that
+// is not a regular file is left alone. False when the folder cannot take it.
+bool Write_entry(const QString& folder, const QString& path, const QString& digest, const QImage& image)
 {
     if (!QDir().mkpath(folder))
-        return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return true;
+    QByteArray temporary = QFile::encodeName(
+        QStringLiteral("%1/.%2.XXXXXX.tmp").arg(folder, path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)));
+    const int fd = ::mkstemps(temporary.data(), 4);
+    if (fd < 0)
+        return false;
     Entry_header header {};
     std::memcpy(header.magic, Entry_magic, sizeof Entry_magic);
     header.width = quint32(image.width());
     header.height = quint32(image.height());
-    header.checksum = Checksum(image);
-    file.write(reinterpret_cast<const char*>(&header), sizeof header);
-    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-    file.commit();
+    header.checksum = Checksum(image, digest);
+    bool done = Write_whole(fd, reinterpret_cast<const char*>(&header), sizeof header)
+        && Write_whole(fd, reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())
+        && ::fdatasync(fd) == 0;
+    done = ::close(fd) == 0 && done;
+    done = done && ::rename(temporary.constData(), name.constData()) == 0;
+    if (!done) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    ++written_count;
+    return true;
+}
+
+// Keeps the folder within its limit by removing the entries used longest
+// ago (an entry's time is when it was last written or read), and sweeps the
+// temporaries that earlier runs left.
+void Trim_folder(const QString& folder, qint64 limit)
+{
+    Sweep_leftovers(folder, Temporary_name());
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return;
+    struct Entry {
+        QByteArray name;
+        qint64 bytes;
+        timespec used;
+    };
+    std::vector<Entry> entries;
+    qint64 total = 0;
+    const int dir_fd = ::dirfd(dir);
+    while (const dirent* found = ::readdir(dir)) {
+        const QByteArray name(found->d_name);
+        struct stat info {};
+        if (!name.endsWith(QByteArray(Entry_suffix.data(), Entry_suffix.size()))
+            || ::fstatat(dir_fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        entries.push_back({ name, qint64(info.st_size), info.st_mtim });
+        total += info.st_size;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.used.tv_sec != b.used.tv_sec ? a.used.tv_sec < b.used.tv_sec : a.used.tv_nsec < b.used.tv_nsec;
+    });
+    for (auto it = entries.begin(); total > limit && it != entries.end(); ++it)
+        if (::unlinkat(dir_fd, it->name.constData(), 0) == 0)
+            total -= it->bytes;
+    ::closedir(dir);
 }
 
 QImage Render(QSvgRenderer& renderer, QSize pixels)
@@ -206,23 +363,46 @@ QImage Render(QSvgRenderer& renderer, QSize pixels)
     return image;
 }
 
-// From the cache folder when it holds a good entry, otherwise rendered and
-// stored there. The artwork is parsed (by `renderer`, null when it is not
-// valid SVG) only when it has to be rendered. Safe on any thread: it touches
-// only its arguments.
-QImage Load_or_render(
+// A bitmap and whether it was rendered (and so is not in the cache folder yet).
+struct Made_bitmap {
+    QImage image;
+    bool rendered = false;
+};
+
+// From the cache folder when it holds a good entry, otherwise rendered. The
+// artwork is parsed (by `renderer`, null when it is not valid SVG) only when
+// it has to be rendered. Safe on any thread: it touches only its arguments.
+Made_bitmap Load_or_render(
     const std::function<QSvgRenderer*()>& renderer, const QString& folder, const QString& digest, QSize pixels)
 {
-    const QString path = Entry_path(folder, digest, pixels);
-    QImage image = Read_entry(path, pixels);
-    if (image.isNull()) {
-        QSvgRenderer* parsed = renderer();
-        if (!parsed)
-            return {};
-        image = Render(*parsed, pixels);
-        Write_entry(folder, path, image);
+    QImage image = Read_entry(Entry_path(folder, digest, pixels), digest, pixels);
+    if (!image.isNull())
+        return { std::move(image), false };
+    QSvgRenderer* parsed = renderer();
+    if (!parsed)
+        return {};
+    return { Render(*parsed, pixels), true };
+}
+
+// A rendered bitmap that goes into the cache folder once the size it was
+// rendered for has settled.
+struct Waiting_entry {
+    QString folder;
+    QString digest;
+    QImage image;
+};
+
+void Write_entries(const std::vector<Waiting_entry>& entries, qint64 limit)
+{
+    QSet<QString> folders;
+    for (const Waiting_entry& e : entries) {
+        // A full disk refuses the rest as well.
+        if (!Write_entry(e.folder, Entry_path(e.folder, e.digest, e.image.size()), e.digest, e.image))
+            break;
+        folders.insert(e.folder);
     }
-    return image;
+    for (const QString& folder : std::as_const(folders))
+        Trim_folder(folder, limit);
 }
 
 QString Memory_key(const QString& art, QSize pixels)
@@ -230,15 +410,36 @@ QString Memory_key(const QString& art, QSize pixels)
     return QStringLiteral("velmora-art:%1@%2:%3x%4").arg(art, Art_language()).arg(pixels.width()).arg(pixels.height());
 }
 
+// A bitmap being prepared on a worker thread, and where it goes once ready.
+struct Preparation {
+    std::shared_future<Made_bitmap> made;
+    QString folder;
+    QString digest;
+    int size_generation;
+};
+
 // What the user-interface thread keeps: the keys it put into the pixmap
 // cache, the bitmaps being prepared on worker threads (each to be had the
-// moment it is ready, without waiting for the rest of its batch), and the
-// dry run's notes.
+// moment it is ready, without waiting for the rest of its batch), the dry
+// run's notes, the parsed artwork, and the rendered bitmaps waiting to go
+// into the cache folder.
 struct Gui_state {
     QSet<QString> in_memory;
-    QHash<QString, std::shared_future<QImage>> in_preparation;
+    QHash<QString, Preparation> in_preparation;
     bool noting = false;
     QVector<QPair<QString, QSize>> noted;
+    // Parsed once per artwork and language (by the digest of its text):
+    // many lead segments share a picture, and the screen and the paper draw
+    // the same.
+    QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
+    // Every change of a window's size begins a new generation. Rendered
+    // bitmaps wait until no window has changed its size for a moment: those
+    // of the sizes a window is dragged through are never written.
+    int size_generation = 0;
+    std::vector<Waiting_entry> to_write;
+    QPointer<QTimer> settle_timer;
+    QPointer<QObject> size_watch;
+    std::future<void> writing;
 };
 
 Gui_state& State()
@@ -261,6 +462,98 @@ void Keep_in_memory(const QString& key, const QPixmap& bitmap)
         State().in_memory.insert(key);
 }
 
+// Notes each change of the size of a program window (dialogs and menus
+// aside), as a window manager or the student's drag makes it.
+class Size_watch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Resize || !watched->isWidgetType())
+            return false;
+        const auto* window = static_cast<const QWidget*>(watched);
+        const auto* resize = static_cast<const QResizeEvent*>(e);
+        if (window->isWindow()
+            && (window->windowType() == Qt::Window || window->windowType() == Qt::SplashScreen)
+            && resize->oldSize().isValid() && resize->oldSize() != resize->size()) {
+            Gui_state& state = State();
+            ++state.size_generation;
+            state.to_write.clear();
+            if (state.settle_timer)
+                state.settle_timer->stop();
+        }
+        return false;
+    }
+};
+
+void Watch_window_sizes()
+{
+    Gui_state& state = State();
+    if (state.size_watch || !QCoreApplication::instance())
+        return;
+    state.size_watch = new Size_watch(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(state.size_watch);
+}
+
+// Writes the waiting bitmaps on a thread of their own, after those handed
+// to it before.
+void Start_writing()
+{
+    Gui_state& state = State();
+    if (state.to_write.empty())
+        return;
+    state.writing = std::async(std::launch::async,
+        [entries = std::exchange(state.to_write, {}), before = std::move(state.writing),
+            limit = folder_limit.load()] {
+            if (before.valid())
+                before.wait();
+            Write_entries(entries, limit);
+        });
+}
+
+void Finish_writing()
+{
+    Gui_state& state = State();
+    if (state.settle_timer)
+        state.settle_timer->stop();
+    if (state.writing.valid())
+        state.writing.wait();
+}
+
+void Write_once_settled(Waiting_entry entry, int size_generation)
+{
+    Gui_state& state = State();
+    if (size_generation != state.size_generation || !QCoreApplication::instance())
+        return;
+    state.to_write.push_back(std::move(entry));
+    if (!state.settle_timer) {
+        state.settle_timer = new QTimer(QCoreApplication::instance());
+        state.settle_timer->setSingleShot(true);
+        state.settle_timer->setInterval(Art_settling_time_ms);
+        QObject::connect(state.settle_timer, &QTimer::timeout, state.settle_timer, &Start_writing);
+    }
+    // Counted from the first bitmap of the size: bitmaps rendered one after
+    // another without end (a screen that keeps drawing new sizes) are still
+    // written, a batch a second.
+    if (!state.settle_timer->isActive())
+        state.settle_timer->start();
+}
+
+// Kept in memory as a pixmap, and, when it was rendered, on its way to the
+// cache folder (sharing the pixmap's pixels meanwhile).
+QPixmap Take_bitmap(const QString& key, Made_bitmap made, const QString& folder, const QString& digest,
+    int size_generation)
+{
+    if (made.image.isNull())
+        return {};
+    QPixmap bitmap = Bitmap_from(std::move(made.image));
+    Keep_in_memory(key, bitmap);
+    if (made.rendered)
+        Write_once_settled({ folder, digest, bitmap.toImage() }, size_generation);
+    return bitmap;
+}
 
 // What a dry run paints on: it keeps nothing, and, unlike a recording for
 // paper, it asks for artwork as a screen does, as bitmaps of device size.
@@ -331,6 +624,42 @@ void Set_art_language(const QString& language)
     Art_language() = language;
 }
 
+QSvgRenderer* Art_renderer(const QString& art)
+{
+    const Art_source& source = Source_of(art);
+    if (source.svg.isEmpty())
+        return nullptr;
+    auto& renderers = State().renderers;
+    auto it = renderers.find(source.digest);
+    if (it == renderers.end())
+        it = renderers.insert(source.digest, std::make_shared<QSvgRenderer>(source.svg));
+    return it.value()->isValid() ? it.value().get() : nullptr;
+}
+
+QVector<Art_words> Words_in_art(const QString& art)
+{
+    QVector<Art_words> found;
+    QXmlStreamReader svg(Source_of(art).svg);
+    while (svg.readNextStartElement() || !svg.atEnd()) {
+        if (!svg.isStartElement() || svg.name() != QLatin1StringView("text"))
+            continue;
+        const QXmlStreamAttributes a = svg.attributes();
+        Art_words words;
+        words.at = QPointF(a.value(QLatin1StringView("x")).toDouble(), a.value(QLatin1StringView("y")).toDouble());
+        words.letter_size = a.value(QLatin1StringView("font-size")).toDouble();
+        words.family = a.value(QLatin1StringView("font-family")).toString();
+        words.bold = a.value(QLatin1StringView("font-weight")) == QLatin1StringView("bold");
+        words.centred = a.value(QLatin1StringView("text-anchor")) == QLatin1StringView("middle");
+        words.text = svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+        // A shadow under the same words is not read twice.
+        if (!words.text.isEmpty() && std::none_of(found.cbegin(), found.cend(), [&](const Art_words& w) {
+                return w.text == words.text;
+            }))
+            found.append(words);
+    }
+    return found;
+}
+
 QPixmap Art_bitmap(const QString& art, QSize pixels)
 {
     Gui_state& state = State();
@@ -338,42 +667,32 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
         state.noted.append({ art, pixels });
         return {};
     }
+    Watch_window_sizes();
     const QString key = Memory_key(art, pixels);
     QPixmap bitmap;
     if (QPixmapCache::find(key, &bitmap))
         return bitmap;
     // Being prepared: waiting for it is quicker than rendering it a second time.
     if (const auto pending = state.in_preparation.constFind(key); pending != state.in_preparation.cend()) {
-        QImage prepared;
+        Preparation preparation = state.in_preparation.take(key);
+        Made_bitmap prepared;
         try {
-            prepared = pending.value().get();
+            prepared = preparation.made.get();
         } catch (const std::future_error&) {
             // Its preparation was dropped before it began.
         }
-        state.in_preparation.remove(key);
-        if (!prepared.isNull()) {
-            bitmap = Bitmap_from(std::move(prepared));
-            Keep_in_memory(key, bitmap);
-            return bitmap;
-        }
+        // The pixels are then this copy's alone, and become a pixmap without a copy.
+        preparation.made = {};
+        if (!prepared.image.isNull())
+            return Take_bitmap(
+                key, std::move(prepared), preparation.folder, preparation.digest, preparation.size_generation);
     }
     const Art_source& source = Source_of(art);
     if (source.svg.isEmpty())
         return {};
-    const auto parsed = [&]() -> QSvgRenderer* {
-        // Parsed once per artwork on this thread: many lead segments share a picture.
-        static QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
-        auto it = renderers.find(source.digest);
-        if (it == renderers.end())
-            it = renderers.insert(source.digest, std::make_shared<QSvgRenderer>(source.svg));
-        return it.value()->isValid() ? it.value().get() : nullptr;
-    };
-    QImage image = Load_or_render(parsed, Art_cache_folder(), source.digest, pixels);
-    if (image.isNull())
-        return {};
-    bitmap = Bitmap_from(std::move(image));
-    Keep_in_memory(key, bitmap);
-    return bitmap;
+    const QString folder = Art_cache_folder();
+    return Take_bitmap(key, Load_or_render([&] { return Art_renderer(art); }, folder, source.digest, pixels), folder,
+        source.digest, state.size_generation);
 }
 
 void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_device)
@@ -382,6 +701,7 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
     // draws nothing, so it costs little. Hidden controls are left out of a
     // screen's paint, so each is run on its own.
     Gui_state& state = State();
+    Watch_window_sizes();
     state.noting = true;
     state.noted.clear();
     const double scale = design_to_device();
@@ -415,10 +735,12 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
         const Art_source& source = Source_of(it.key());
         // One promise a bitmap; a job dropped before it began breaks its
         // promises, which tells a waiting paint to render for itself.
-        auto promises = std::make_shared<std::vector<std::promise<QImage>>>(static_cast<std::size_t>(it.value().size()));
+        auto promises
+            = std::make_shared<std::vector<std::promise<Made_bitmap>>>(static_cast<std::size_t>(it.value().size()));
         for (qsizetype i = 0; i < it.value().size(); ++i)
-            state.in_preparation.insert(
-                Memory_key(it.key(), it.value()[i]), (*promises)[static_cast<std::size_t>(i)].get_future().share());
+            state.in_preparation.insert(Memory_key(it.key(), it.value()[i]),
+                { (*promises)[static_cast<std::size_t>(i)].get_future().share(), folder, source.digest,
+                    state.size_generation });
         QThreadPool::globalInstance()->start(
             [art = it.key(), sizes = it.value(), svg = source.svg, digest = source.digest, folder, promises] {
                 std::unique_ptr<QSvgRenderer> renderer;
@@ -432,7 +754,7 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
                     promise.set_value(Load_or_render(parsed, folder, digest, sizes[i]));
                     // Kept no longer than its taker needs it: the bitmap then
                     // becomes a pixmap without a copy.
-                    std::promise<QImage>().swap(promise);
+                    std::promise<Made_bitmap>().swap(promise);
                 }
                 // Pixmaps belong to the user-interface thread: hand the images
                 // over there, unless a paint has taken them already.
@@ -446,16 +768,17 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
                             // Another preparation of the same bitmap may have
                             // begun since; it hands over its own.
                             if (pending == state.in_preparation.cend()
-                                || pending.value().wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                                || pending.value().made.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                                 continue;
-                            QImage image;
+                            Preparation preparation = state.in_preparation.take(key);
+                            Made_bitmap made;
                             try {
-                                image = pending.value().get();
+                                made = preparation.made.get();
                             } catch (const std::future_error&) {
                             }
-                            state.in_preparation.erase(pending);
-                            if (!image.isNull())
-                                Keep_in_memory(key, Bitmap_from(std::move(image)));
+                            preparation.made = {};
+                            Take_bitmap(key, std::move(made), preparation.folder, preparation.digest,
+                                preparation.size_generation);
                         }
                     },
                     Qt::QueuedConnection);
@@ -474,15 +797,30 @@ void Stop_preparing_art()
     QThreadPool::globalInstance()->waitForDone();
     // Those dropped never arrive; those finished are only ever an extra.
     State().in_preparation.clear();
+    Write_art_to_cache_folder();
+}
+
+void Write_art_to_cache_folder()
+{
+    Finish_writing();
+    Gui_state& state = State();
+    Write_entries(std::exchange(state.to_write, {}), folder_limit.load());
+}
+
+void Set_art_cache_limit(qint64 bytes)
+{
+    folder_limit = bytes;
 }
 
 Art_cache_counts Art_cache_counts_so_far()
 {
-    return { rendered_count.load(), read_count.load(), damaged_count.load() };
+    return { rendered_count.load(), read_count.load(), damaged_count.load(), written_count.load() };
 }
 
 void Forget_art_bitmaps_in_memory()
 {
+    Finish_writing();
+    State().to_write.clear();
     for (const QString& key : std::as_const(State().in_memory))
         QPixmapCache::remove(key);
     State().in_memory.clear();

@@ -2,6 +2,7 @@
 #include "ui/certificate_printing.h"
 
 #include "ui/design_stage.h"
+#include "ui/leftover_files.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -22,9 +24,15 @@
 #include <cmath>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmora::ui {
+
+namespace {
+// The saved certificate's name, before the date and time.
+const char* const Certificate_stem = QT_TRANSLATE_NOOP("Velmora", "Velmora certificate ");
+} // namespace
 
 bool Render_certificate(QPagedPaintDevice& page, QWidget& client)
 {
@@ -42,10 +50,21 @@ bool Render_certificate(QPagedPaintDevice& page, QWidget& client)
     // Page dots per design unit, less where the printable area is smaller
     // than the certificate.
     const int dpi = page.logicalDpiX();
-    const QRect printable = page.pageLayout().paintRectPixels(dpi);
+    const QPageLayout layout = page.pageLayout();
+    const QRect printable = layout.paintRectPixels(dpi);
     const double dots_per_unit = dpi / Design_units_per_inch;
     const double side = Certificate_side * dots_per_unit;
     const double fit = std::min({ 1.0, printable.width() / side, printable.height() / side });
+    // In the middle of the sheet, moved only as far as it takes to stay
+    // inside the printable area where that lies off centre. The painter
+    // starts at the printable area's corner.
+    const QRect sheet = layout.fullRectPixels(dpi);
+    const double fitted = side * fit;
+    const auto centred = [fitted](double sheet_side, double from, double printable_side) {
+        return std::clamp((sheet_side - fitted) / 2 - from, 0.0, std::max(0.0, printable_side - fitted));
+    };
+    painter.translate(centred(sheet.width(), printable.left(), printable.width()),
+        centred(sheet.height(), printable.top(), printable.height()));
     // Playing a picture already converts its own dots to the page's.
     const double played = dpi / double(picture.logicalDpiX());
     const double dots_per_shown = dots_per_unit * fit / played / on_screen;
@@ -54,7 +73,13 @@ bool Render_certificate(QPagedPaintDevice& page, QWidget& client)
     return painter.end();
 }
 
-QByteArray Certificate_pdf(QWidget& client)
+QPageSize Usual_paper()
+{
+    return QPageSize(
+        QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+QByteArray Certificate_pdf(QWidget& client, const QPageSize& paper)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -64,9 +89,8 @@ QByteArray Certificate_pdf(QWidget& client)
         pdf.setTitle(QCoreApplication::translate("Velmora", "Velmora certificate"));
         pdf.setCreator(QStringLiteral("Velmora"));
         pdf.setResolution(1200);
-        const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        pdf.setPageLayout(QPageLayout(QPageSize(letter ? QPageSize::Letter : QPageSize::A4), QPageLayout::Portrait,
-            QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
+        pdf.setPageLayout(
+            QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch));
         if (!Render_certificate(pdf, client))
             return {};
     }
@@ -99,13 +123,31 @@ QString Write_whole(QFileDevice& file, const QByteArray& bytes)
     return {};
 }
 
+namespace {
+
+// Makes the folder and those it is in where they are missing; the system's
+// reason when one cannot be made ("File name too long", "Permission
+// denied"...), otherwise empty.
+QString Make_folder(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    for (qsizetype end = path.indexOf(QLatin1Char('/'), 1);; end = path.indexOf(QLatin1Char('/'), end + 1)) {
+        const QByteArray part = QFile::encodeName(end < 0 ? path : path.left(end));
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        if (end < 0)
+            return {};
+    }
+}
+
+} // namespace
+
 Saved_file Save_new_pdf(const QString& folder, const QString& stem, const QByteArray& bytes)
 {
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        return { {},
-            QFileInfo::exists(folder)
-                ? QCoreApplication::translate("Velmora", "it is not a folder")
-                : QCoreApplication::translate("Velmora", "it does not exist and cannot be made") };
+    if (const QString why = Make_folder(folder); !why.isEmpty())
+        return { {}, why };
+    if (!QFileInfo(folder).isDir())
+        return { {}, QCoreApplication::translate("Velmora", "it is not a folder") };
     const QDir dir(folder);
     QTemporaryFile part(dir.filePath(QStringLiteral(".%1.XXXXXX.part").arg(stem)));
     if (!part.open())
@@ -135,6 +177,19 @@ Saved_file Save_new_pdf(const QString& folder, const QString& stem, const QByteA
     return { {}, QCoreApplication::translate("Velmora", "every name for the file is taken") };
 }
 
+void Sweep_unfinished_saves(const QString& folder)
+{
+    // In the program's language and in English: the student may have
+    // changed it since.
+    QStringList stems;
+    for (const QString& stem :
+        { QCoreApplication::translate("Velmora", Certificate_stem), QString::fromLatin1(Certificate_stem) })
+        stems << QRegularExpression::escape(stem);
+    // Named as Save_new_pdf names its temporary.
+    Sweep_leftovers(
+        folder, QRegularExpression(QStringLiteral(R"(^\.(%1).*\.[A-Za-z0-9]{6}\.part$)").arg(stems.join(QLatin1Char('|')))));
+}
+
 Print_result Save_certificate(QWidget& client, const QString& folder, const QDateTime& now, const QString& reason)
 {
     const QString retry = QCoreApplication::translate("Velmora", "\n\nTry again, or leave without printing.");
@@ -149,9 +204,9 @@ Print_result Save_certificate(QWidget& client, const QString& folder, const QDat
     const Saved_file saved = pdf.isEmpty()
         ? Saved_file { {}, QCoreApplication::translate("Velmora", "the page could not be drawn") }
         : Save_new_pdf(folder,
-            QCoreApplication::translate("Velmora", "Velmora certificate ")
-                + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")),
+            QCoreApplication::translate("Velmora", Certificate_stem) + now.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")),
             pdf);
+    Sweep_unfinished_saves(folder);
     if (!saved.file.isEmpty())
         return { Print_outcome::Saved_as_file, saved.file,
             reason + QCoreApplication::translate("Velmora", " Your certificate was saved as a PDF file:\n\n")

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileDevice>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QString>
 #include <QWidget>
@@ -23,14 +24,18 @@ struct Print_result {
 };
 
 // Draws the certificate's client area (a widget laid out in design units)
-// onto one page at its design size, from the top left of the printable area,
-// made smaller only where the printable area is smaller. Text and lines stay
-// text and lines, and pictures are drawn from their artwork at the page's
-// resolution. False when the page could not be drawn on.
+// onto one page at its design size, in the middle of the sheet (as near it
+// as the printable area allows), made smaller only where the printable area
+// is smaller. Text and lines stay text and lines, and pictures are drawn
+// from their artwork at the page's resolution. False when the page could
+// not be drawn on.
 bool Render_certificate(QPagedPaintDevice& page, QWidget& client);
 
-// The certificate as a one-page PDF document on the system's usual paper.
-QByteArray Certificate_pdf(QWidget& client);
+// The system's usual paper: Letter where US measures are used, otherwise A4.
+QPageSize Usual_paper();
+
+// The certificate as a one-page PDF document on that paper.
+QByteArray Certificate_pdf(QWidget& client, const QPageSize& paper = Usual_paper());
 
 // The user's documents folder; empty when the system has none (no home
 // folder is set).
@@ -52,6 +57,10 @@ struct Saved_file {
 // interrupted save leaves nothing under the final name, and two programs
 // saving at the same moment keep both files.
 Saved_file Save_new_pdf(const QString& folder, const QString& stem, const QByteArray& bytes);
+
+// Removes the temporaries of certificate saves in the folder that an earlier
+// run, killed while saving, left behind (see Sweep_leftovers).
+void Sweep_unfinished_saves(const QString& folder);
 
 // The certificate saved as a PDF in the folder because `reason` (no printer,
 // or a failed job), with the message for the student.

@@ -4,7 +4,7 @@
 #include "ui/design_stage.h"
 #include "ui/art_cache.h"
 
-#include <QHash>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -18,7 +18,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <memory>
 
 namespace velmora::ui {
 
@@ -39,20 +38,39 @@ QColor To_qcolor(Colour c)
 }
 
 namespace {
-// One parsed renderer per artwork file: many lead segments share a picture.
-QSvgRenderer* Renderer_for(const QString& art)
+// The artwork draws its words as outlines on paper, which a reader of the
+// document cannot search, copy or have read aloud: the same words go under
+// them as text, in ink that does not show.
+void Write_words_of_art(QPainter& painter, const QString& art, const QRectF& view_box, const QRectF& target)
 {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    auto it = cache.find(art);
-    if (it == cache.end())
-        it = cache.insert(art, std::make_shared<QSvgRenderer>(QStringLiteral(":/art/%1.svg").arg(art)));
-    return it.value()->isValid() ? it.value().get() : nullptr;
+    if (view_box.isEmpty())
+        return;
+    const double sx = target.width() / view_box.width();
+    const double sy = target.height() / view_box.height();
+    for (const Art_words& words : Words_in_art(art)) {
+        if (words.letter_size <= 0)
+            continue;
+        // Laid out at a letter size of 100 and scaled to the artwork's.
+        QFont font(words.family);
+        font.setBold(words.bold);
+        font.setPixelSize(100);
+        const double scale = words.letter_size * sy / 100;
+        const double width = QFontMetricsF(font).horizontalAdvance(words.text);
+        painter.save();
+        painter.translate(target.left() + (words.at.x() - view_box.left()) * sx,
+            target.top() + (words.at.y() - view_box.top()) * sy);
+        painter.scale(scale, scale);
+        painter.setFont(font);
+        painter.setPen(QColor(0, 0, 0, 0));
+        painter.drawText(QPointF(words.centred ? -width / 2 : 0, 0), words.text);
+        painter.restore();
+    }
 }
 } // namespace
 
 QSizeF Art_size(const QString& art)
 {
-    QSvgRenderer* renderer = Renderer_for(art);
+    QSvgRenderer* renderer = Art_renderer(art);
     return renderer ? QSizeF(renderer->defaultSize()) : QSizeF();
 }
 
@@ -61,11 +79,14 @@ void Draw_art(QPainter& painter, const QString& art, const QRectF& target)
     if (target.isEmpty())
         return;
     // On paper (a page, or a picture recorded for one) the artwork goes as
-    // the lines and fills it is made of, sharp at the page's resolution.
+    // the lines and fills it is made of, sharp at the page's resolution, in
+    // the screen's language.
     if (const QPaintEngine* engine = painter.paintEngine();
         engine && (engine->type() == QPaintEngine::Picture || engine->type() == QPaintEngine::Pdf)) {
-        if (QSvgRenderer* renderer = Renderer_for(art))
+        if (QSvgRenderer* renderer = Art_renderer(art)) {
             renderer->render(&painter, target);
+            Write_words_of_art(painter, art, renderer->viewBoxF(), target);
+        }
         return;
     }
     // Rendering vector art is slow, so each picture is rendered once at the

@@ -197,3 +197,91 @@ TEST(Certificate_paper, a_page_smaller_than_the_certificate_takes_it_whole_insid
     EXPECT_GE(border.box.left(), dpi - 2);
     EXPECT_LE(border.box.right(), static_cast<int>(page.size.width() / 72 * dpi) - dpi + 2);
 }
+
+namespace {
+// Everything on the rendered page that is not white paper.
+QRect Ink_box(const QImage& page)
+{
+    const QImage image = page.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(row[x]) < 245)
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+QString Saved_pdf(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString file = dir.filePath(name);
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return {};
+    return file;
+}
+} // namespace
+
+TEST(Certificate_paper, the_certificate_is_centred_on_a4_and_on_letter_at_its_design_size)
+{
+    Screen_driver d(QSize(1366, 768));
+    Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 118, 4000);
+    // As it goes to paper: the name in, the buttons and the request gone.
+    QTest::keyClicks(Name_box(d), QStringLiteral("Jo Student"));
+    ASSERT_TRUE(d.session().print_certificate());
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QPageSize paper;
+    } papers[] = { { "A4", QPageSize(QPageSize::A4) }, { "Letter", QPageSize(QPageSize::Letter) } };
+    for (const auto& p : papers) {
+        SCOPED_TRACE(p.name);
+        const QString file = Saved_pdf(
+            dir, QString::fromLatin1(p.name) + QStringLiteral(".pdf"), ui::Certificate_pdf(*d.app().certificate().design_root(), p.paper));
+        ASSERT_FALSE(file.isEmpty());
+        const QSizeF points = p.paper.size(QPageSize::Point);
+        const Pdf_page page = Read_pdf_page(file);
+        EXPECT_NEAR(page.size.width(), points.width(), 1);
+        EXPECT_NEAR(page.size.height(), points.height(), 1);
+
+        const int dpi = 100;
+        const double mm = dpi / 25.4;
+        const QImage paper = Render_pdf_page(file, dpi);
+        ASSERT_FALSE(paper.isNull());
+        const QRect ink = Ink_box(paper);
+        ASSERT_FALSE(ink.isEmpty());
+        const int left = ink.left();
+        const int right = paper.width() - 1 - ink.right();
+        const int top = ink.top();
+        const int bottom = paper.height() - 1 - ink.bottom();
+        EXPECT_NEAR(left, right, 2 * mm) << "left " << left << " px, right " << right << " px";
+        EXPECT_NEAR(top, bottom, 2 * mm) << "top " << top << " px, bottom " << bottom << " px";
+
+        // At its design size, whole, and drawn rather than pasted as a picture.
+        const Border border = Find_border(paper);
+        EXPECT_TRUE(border.whole);
+        EXPECT_NEAR(border.box.width(), Border_in_units.width() / 96 * dpi, 3);
+        EXPECT_NEAR(border.box.height(), Border_in_units.height() / 96 * dpi, 3);
+        for (const Pdf_image& image : Pdf_images(file)) {
+            EXPECT_GE(image.x_ppi, 300);
+            EXPECT_GE(image.y_ppi, 300);
+        }
+    }
+}
+
+// Paper shows the artwork the screen shows, in the student's language.
+TEST(Certificate_paper, a_german_certificate_prints_the_german_title_artwork)
+{
+    Screen_driver d(QSize(1366, 768), 12345, QLocale(QLocale::German, QLocale::Germany));
+    Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 118, 4000);
+    QTest::keyClicks(Name_box(d), QStringLiteral("Jo Student"));
+    ASSERT_TRUE(d.session().print_certificate());
+    QTemporaryDir dir;
+    const QString file
+        = Saved_pdf(dir, QStringLiteral("Urkunde.pdf"), ui::Certificate_pdf(*d.app().certificate().design_root()));
+    ASSERT_FALSE(file.isEmpty());
+    const Pdf_page page = Read_pdf_page(file);
+    EXPECT_FALSE(Find_line(page, QStringLiteral("URKUNDE")).isEmpty());
+    EXPECT_TRUE(Find_line(page, QStringLiteral("CERTIFICATE")).isEmpty());
+}

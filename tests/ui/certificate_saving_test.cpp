@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "certificate_support.h"
 #include "screen_driver.h"
+#include "support/file_size_limit.h"
 
 #include "ui/certificate_printing.h"
 
@@ -13,10 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace velmora;
@@ -48,28 +47,6 @@ QString Reason_for_creating_in(const QString& folder)
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Lets writes fail beyond `bytes` in this process, as a full disk would
-// make them fail, until it goes out of scope.
-class File_size_limit {
-public:
-    explicit File_size_limit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~File_size_limit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_signal_);
-    }
-
-private:
-    rlimit saved_ {};
-    void (*previous_signal_)(int) = nullptr;
-};
 } // namespace
 
 TEST(Certificate_saving, writes_to_a_full_device_report_the_systems_reason)
@@ -176,4 +153,74 @@ TEST(Certificate_saving, a_full_disk_while_printing_gives_the_certificate_back_w
     EXPECT_TRUE(d.app().certificate().isVisible());
     EXPECT_FALSE(d.find(Control::OK_to_print_certificate)->isHidden());
     Close_messages();
+}
+
+TEST(Certificate_saving, a_folder_that_cannot_be_made_reports_the_systems_reason)
+{
+    QTemporaryDir home;
+    QFile file(QDir(home.path()).filePath(QStringLiteral("a file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    struct Case {
+        const char* what;
+        QString folder;
+        int reason;
+    };
+    const Case cases[] = {
+        { "a name of 300 bytes on the way",
+            QDir(home.path()).filePath(QString(300, QLatin1Char('n')) + QStringLiteral("/Documents")), ENAMETOOLONG },
+        { "a file on the way", QDir(home.path()).filePath(QStringLiteral("a file/Documents")), ENOTDIR },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ui::Saved_file saved = ui::Save_new_pdf(c.folder, QStringLiteral("c"), Document(10));
+        EXPECT_TRUE(saved.file.isEmpty());
+        EXPECT_EQ(saved.error, QString::fromLocal8Bit(std::strerror(c.reason)));
+    }
+    // The student reads it in the message.
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 100, 100);
+    const ui::Print_result result = ui::Save_certificate(*d.app().certificate().design_root(), cases[0].folder,
+        QDateTime::currentDateTime(), QStringLiteral("No printer is available."));
+    EXPECT_EQ(result.outcome, Print_outcome::Failed);
+    EXPECT_TRUE(result.message.contains(QStringLiteral("cannot be written: File name too long.")))
+        << result.message.toStdString();
+}
+
+// A save killed after its temporary was complete leaves it, hidden, beside
+// the certificates; the next save clears it away once no copy of the program
+// running now can be writing it.
+TEST(Certificate_saving, a_temporary_left_by_a_killed_save_is_swept_when_older_than_the_program)
+{
+    QTemporaryDir folder;
+    const QDateTime long_ago = QDateTime::currentDateTime().addSecs(-3600);
+    const auto make = [&](const QString& name, const QDateTime& changed) {
+        QFile f(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Document(5000));
+        f.flush(); // its time is set after its last write
+        if (changed.isValid()) {
+            ASSERT_TRUE(f.setFileTime(changed, QFileDevice::FileModificationTime));
+        }
+    };
+    const QString killed = QStringLiteral(".Velmora certificate 2026-12-01 10-11-12.a1B2c3.part");
+    const QString being_written = QStringLiteral(".Velmora certificate 2026-12-13 09-00-00.Zz9Yy8.part");
+    const QString someone_elses = QStringLiteral(".holiday photo.a1B2c3.part");
+    const QString a_certificate = QStringLiteral("Velmora certificate 2026-12-01 10-11-12.pdf");
+    make(killed, long_ago);
+    make(being_written, {});
+    make(someone_elses, long_ago);
+    make(a_certificate, long_ago);
+
+    Screen_driver d;
+    Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 100, 100);
+    const ui::Print_result result = ui::Save_certificate(*d.app().certificate().design_root(), folder.path(),
+        QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("No printer is available."));
+    EXPECT_EQ(result.outcome, Print_outcome::Saved_as_file) << result.message.toStdString();
+    QStringList left = Files_in(folder.path());
+    QStringList expected = { being_written, someone_elses, a_certificate,
+        QStringLiteral("Velmora certificate 2026-12-13 09-30-00.pdf") };
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
 }
