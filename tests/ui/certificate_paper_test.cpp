@@ -238,7 +238,7 @@ TEST(Certificate_paper, the_certificate_is_centred_on_a4_and_on_letter_at_its_de
     for (const auto& p : papers) {
         SCOPED_TRACE(p.name);
         const QString file = Saved_pdf(
-            dir, QString::fromLatin1(p.name) + QStringLiteral(".pdf"), ui::Certificate_pdf(*d.app().certificate().design_root(), p.paper));
+            dir, QString::fromLatin1(p.name) + QStringLiteral(".pdf"), ui::Certificate_pdf(d.app().certificate().form(), p.paper));
         ASSERT_FALSE(file.isEmpty());
         const QSizeF points = p.paper.size(QPageSize::Point);
         const Pdf_page page = Read_pdf_page(file);
@@ -279,7 +279,7 @@ TEST(Certificate_paper, a_german_certificate_prints_the_german_title_artwork)
     ASSERT_TRUE(d.session().print_certificate());
     QTemporaryDir dir;
     const QString file
-        = Saved_pdf(dir, QStringLiteral("Urkunde.pdf"), ui::Certificate_pdf(*d.app().certificate().design_root()));
+        = Saved_pdf(dir, QStringLiteral("Urkunde.pdf"), ui::Certificate_pdf(d.app().certificate().form()));
     ASSERT_FALSE(file.isEmpty());
     const Pdf_page page = Read_pdf_page(file);
     EXPECT_FALSE(Find_line(page, QStringLiteral("URKUNDE")).isEmpty());

@@ -180,7 +180,7 @@ TEST(Certificate_saving, a_folder_that_cannot_be_made_reports_the_systems_reason
     // The student reads it in the message.
     Screen_driver d;
     Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 100, 100);
-    const ui::Print_result result = ui::Save_certificate(*d.app().certificate().design_root(), cases[0].folder,
+    const ui::Print_result result = ui::Save_certificate(d.app().certificate().form(), cases[0].folder,
         QDateTime::currentDateTime(), QStringLiteral("No printer is available."));
     EXPECT_EQ(result.outcome, Print_outcome::Failed);
     EXPECT_TRUE(result.message.contains(QStringLiteral("cannot be written: File name too long.")))
@@ -214,7 +214,7 @@ TEST(Certificate_saving, a_temporary_left_by_a_killed_save_is_swept_when_older_t
 
     Screen_driver d;
     Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 100, 100);
-    const ui::Print_result result = ui::Save_certificate(*d.app().certificate().design_root(), folder.path(),
+    const ui::Print_result result = ui::Save_certificate(d.app().certificate().form(), folder.path(),
         QDateTime(QDate(2026, 12, 13), QTime(9, 30)), QStringLiteral("No printer is available."));
     EXPECT_EQ(result.outcome, Print_outcome::Saved_as_file) << result.message.toStdString();
     QStringList left = Files_in(folder.path());
