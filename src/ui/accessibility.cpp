@@ -121,8 +121,16 @@ bool Is_reachable(const QWidget* w)
     const QPoint middle = w->mapTo(page, w->rect().center());
     const QWidget* hit = page->childAt(middle);
     // A control that lets clicks through is reached when nothing else is over it.
-    return !hit || hit == w || w->isAncestorOf(hit)
-        || (w->testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(w));
+    if (!hit || hit == w || w->isAncestorOf(hit)
+        || (w->testAttribute(Qt::WA_TransparentForMouseEvents) && hit->isAncestorOf(w)))
+        return true;
+    // A panel is reached when any of its controls is, though a text laid
+    // over its middle hides the panel itself (the menu's information panel).
+    if (Is_plain_widget(w))
+        for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden() && !Is_decorative(child) && Is_reachable(child))
+                return true;
+    return false;
 }
 
 namespace {

@@ -93,7 +93,8 @@ LESSON = "Test points you probed, in order, beside a working supply"
 EXPECTED = {
     "splash": [("CONTINUE", PUSH, (481, 397, 102, 26))],
     "menu": MENU,
-    "information": [("Close", PUSH, None), ("General Program Information", pyatspi.ROLE_LABEL, None)],
+    "information": [("Close", PUSH, (286, 370, 97, 25)), ("General Program Information", pyatspi.ROLE_LABEL, None),
+                    ("General Program Information", pyatspi.ROLE_TEXT, (75, 103, 520, 257))],
     "workbench": WORKBENCH,
     "ohmmeter": [("Ohmmeter on, costs two points", PUSH, None)],
     "lesson": [(LESSON, pyatspi.ROLE_TABLE, None)],
@@ -250,12 +251,12 @@ def check_state(state, size):
         for acc in controls:
             by_name.setdefault(acc.name, []).append(acc)
         for name, role, rect in EXPECTED[state]:
-            found = [a for a in by_name.get(name, []) if showing(a)]
-            check(len(found) == 1, "%s: %d controls named %r showing" % (where, len(found), name))
+            found = [a for a in by_name.get(name, []) if showing(a) and a.getRole() == role]
+            check(len(found) == 1, "%s: %d controls named %r of role %s showing" % (
+                where, len(found), name, pyatspi.Role(role).value_nick if hasattr(pyatspi.Role(role), "value_nick") else role))
             if len(found) != 1:
                 continue
             acc = found[0]
-            check(acc.getRole() == role, "%s: %r has role %s" % (where, name, acc.getRoleName()))
             if role == PUSH:
                 check(acc.getState().contains(pyatspi.STATE_FOCUSABLE), "%s: %r is not focusable" % (where, name))
             if rect is not None:
