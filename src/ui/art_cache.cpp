@@ -103,6 +103,12 @@ const char* const Artwork_words[] = {
     QT_TRANSLATE_NOOP("Artwork", "SECONDARY (CT)"),
     QT_TRANSLATE_NOOP("Artwork", "DC Power Supply Troubleshooting Trainer"),
     QT_TRANSLATE_NOOP("Artwork", "Ten faulty supplies per exercise – find the bad part."),
+    QT_TRANSLATE_NOOP("Artwork", "Half-wave · Full-wave · Bridge   |   Voltmeter · Oscilloscope · Ohmmeter"),
+    // The side panel is a lesson, not a device: its words are the student's.
+    QT_TRANSLATE_NOOP("Artwork", "AC IN"),
+    // The menu's ohmmeter shows its reading as the program's meters do, with
+    // the decimal separator of the student's language.
+    QT_TRANSLATE_NOOP("Artwork", "4.70 kΩ"),
 };
 
 // The artwork with each whole text element that is one of the words above in

@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSvgRenderer>
 
 namespace velmora::ui {
 
@@ -51,6 +55,24 @@ QPalette Program_palette()
     return p;
 }
 
+QIcon Program_icon()
+{
+    // The sizes a window system asks for (title bars, task switchers); the
+    // smallest have their own drawing, as the desktop's icon theme does.
+    QIcon icon;
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
+        QSvgRenderer drawing(size < 24 ? QStringLiteral(":/icons/velmora_16.svg") : QStringLiteral(":/icons/velmora.svg"));
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawing.render(&painter);
+        painter.end();
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
+
 void Apply_program_look()
 {
     // A platform style may draw with its own theme's colours and ignore a palette.
@@ -58,7 +80,7 @@ void Apply_program_look()
         if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
             QApplication::setStyle(fusion);
     QApplication::setPalette(Program_palette());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
+    QApplication::setWindowIcon(Program_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
 }
 
