@@ -101,11 +101,15 @@
     </message>
     <message>
         <source>AC IN</source>
-        <translation>WECHSELSPANNUNG</translation>
+        <translation>NETZSPANNUNG</translation>
     </message>
     <message>
         <source>4.70 kΩ</source>
         <translation>4,70 kΩ</translation>
+    </message>
+    <message>
+        <source>12.6</source>
+        <translation>12,6</translation>
     </message>
 </context>
 <context>

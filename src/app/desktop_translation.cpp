@@ -260,18 +260,21 @@ public:
     explicit Translations(const QString& ts_path)
         : path_(ts_path)
     {
+        // TS > context > (name, message > (source, translation)); an
+        // unfinished or vanished translation has a type.
         QXmlStreamReader xml(Read(ts_path));
-        QString context, source;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("name"))
-                context = xml.readElementText();
-            else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation")
-                && !xml.attributes().hasAttribute(QStringLiteral("type")))
-                texts_[context].insert(source, xml.readElementText(QXmlStreamReader::SkipChildElements));
+        if (!xml.readNextStartElement() || xml.name() != QLatin1String("TS"))
+            Fail(QStringLiteral("%1 is not a translation file").arg(ts_path));
+        while (xml.readNextStartElement()) {
+            QString context;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("name"))
+                    context = xml.readElementText();
+                else if (xml.name() == QLatin1String("message"))
+                    read_message(xml, texts_[context]);
+                else
+                    xml.skipCurrentElement();
+            }
         }
         if (xml.hasError())
             Fail(QStringLiteral("%1: %2 at line %3").arg(ts_path, xml.errorString()).arg(xml.lineNumber()));
@@ -288,6 +291,20 @@ public:
     }
 
 private:
+    static void read_message(QXmlStreamReader& xml, QHash<QString, QString>& texts)
+    {
+        QString source;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("source"))
+                source = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation")
+                && xml.attributes().value(QStringLiteral("type")).isEmpty())
+                texts.insert(source, xml.readElementText(QXmlStreamReader::SkipChildElements));
+            else
+                xml.skipCurrentElement();
+        }
+    }
+
     QString path_;
     QHash<QString, QHash<QString, QString>> texts_;
 };
@@ -325,8 +342,14 @@ QByteArray Metainfo(const Translations& t, const QString& language, const QByteA
 
 QByteArray Manpage(const Translations& t, const QByteArray& english)
 {
-    const QStringList lines
-        = Manpage_units(Lines(english), [&](const QString& unit) { return t.of(Manpage_context, unit); });
+    QStringList lines = Manpage_units(Lines(english), [&](const QString& unit) { return t.of(Manpage_context, unit); });
+    // The formatter's hyphenation patterns are English ones: they would
+    // break the translation's words in the wrong places. Without hyphens,
+    // lines are set ragged rather than stretched.
+    const auto title = std::find_if(
+        lines.begin(), lines.end(), [](const QString& l) { return l.startsWith(QLatin1String(".TH ")); });
+    if (title != lines.end())
+        lines.insert(title - lines.begin() + 1, QStringLiteral(".nh\n.ad l"));
     return (lines.join(u'\n') + u'\n').toUtf8();
 }
 

@@ -3,12 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QSvgRenderer>
 
 namespace velmora::ui {
 
@@ -60,16 +56,10 @@ QIcon Program_icon()
     // The sizes a window system asks for (title bars, task switchers); the
     // smallest have their own drawing, as the desktop's icon theme does.
     QIcon icon;
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 }) {
-        QSvgRenderer drawing(size < 24 ? QStringLiteral(":/icons/velmora_16.svg") : QStringLiteral(":/icons/velmora.svg"));
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawing.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    const QIcon small(QStringLiteral(":/icons/velmora_16.svg"));
+    const QIcon large(QStringLiteral(":/icons/velmora.svg"));
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon.addPixmap((size < 24 ? small : large).pixmap(QSize(size, size)));
     return icon;
 }
 

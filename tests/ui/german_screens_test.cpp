@@ -10,6 +10,7 @@
 #include "ui/debrief_panel.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -272,8 +273,8 @@ TEST(German_screens, counts_take_the_german_singular_and_plural)
     EXPECT_EQ(Total_score_text(1), "Your current total score is 1 points.");
 }
 
-// The German words of the artwork (the side panel's lesson, the menu
-// ohmmeter's decimal comma, the About picture), with the lettering of the
+// The German words of the artwork (the side panel's lesson, the decimal
+// comma of the meters drawn in the menu and the splash, the About picture), with the lettering of the
 // board and the instruments left as it is printed on real ones.
 TEST(German_screens, artwork_words_are_german_and_silkscreens_stay_english)
 {
@@ -285,6 +286,7 @@ TEST(German_screens, artwork_words_are_german_and_silkscreens_stay_english)
         { "menu_wide_panel", QSize(214, 480), true },
         { "menu_ohmmeter_part", QSize(300, 200), true },
         { "about_picture", QSize(410, 137), true },
+        { "splash_bench", QSize(400, 300), true }, // its meter reads 12,6
         { "main_pc_board", QSize(400, 300), false },
         { "Voltmeter_logo", QSize(300, 60), false },
     };
