@@ -6,6 +6,7 @@
 #include "exercise/certificate_texts.h"
 #include "exercise/scoring_texts.h"
 #include "support/test_access.h"
+#include "ui/about_dialog.h"
 #include "ui/art_cache.h"
 #include "ui/debrief_panel.h"
 
@@ -271,6 +272,18 @@ TEST(German_screens, counts_take_the_german_singular_and_plural)
     Screen_driver d(QSize(640, 480), 12345, QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(Time_on_task_line(3661), "Time on task was 1 hours, 1 minutes, and 1 seconds.");
     EXPECT_EQ(Total_score_text(1), "Your current total score is 1 points.");
+}
+
+TEST(German_screens, the_about_box_gives_copyright_and_licence_in_german)
+{
+    Screen_driver d(QSize(640, 480), 12345, German);
+    ui::About_dialog about(nullptr);
+    const QString text = about.findChild<QLabel*>(QStringLiteral("About_text"))->text();
+    for (const char* german : { "Copyright (C) 2026 Die Velmora-Entwickler",
+             "unter den Bedingungen der GNU General Public License, Version 3 oder neuer (" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(german))) << german << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("developers"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("or later"))) << text.toStdString();
 }
 
 // The German words of the artwork (the side panel's lesson, the decimal
