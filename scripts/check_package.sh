@@ -26,6 +26,9 @@ for size in 16 32 48 64 128 256; do
   test -f "/usr/share/icons/hicolor/${size}x${size}/apps/velmora.png"
 done
 test -f /usr/share/man/man1/velmora.1.gz
+test -f /usr/share/man/de/man1/velmora.1.gz
+grep -q '^Comment\[de\]=' /usr/share/applications/org.velmora.Velmora.desktop
+grep -q 'xml:lang="de"' /usr/share/metainfo/org.velmora.Velmora.metainfo.xml
 test -f /usr/share/doc/velmora/copyright
 test -f /usr/share/doc/velmora/changelog.gz
 /usr/bin/velmora --version | head -n 1

@@ -6,4 +6,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j2 --target velmora
-exec build/src/app/velmora "$@"
+# By its full path, so that what the program suggests when there is no
+# display (a command with the program's path) works from any folder.
+exec "$PWD/build/src/app/velmora" "$@"

@@ -95,6 +95,22 @@
         <source>Ten faulty supplies per exercise – find the bad part.</source>
         <translation>Zehn defekte Netzteile je Übung – finden Sie das defekte Bauteil.</translation>
     </message>
+    <message>
+        <source>Half-wave · Full-wave · Bridge   |   Voltmeter · Oscilloscope · Ohmmeter</source>
+        <translation>Einweg · Zweiweg · Brücke   |   Voltmeter · Oszilloskop · Ohmmeter</translation>
+    </message>
+    <message>
+        <source>AC IN</source>
+        <translation>NETZSPANNUNG</translation>
+    </message>
+    <message>
+        <source>4.70 kΩ</source>
+        <translation>4,70 kΩ</translation>
+    </message>
+    <message>
+        <source>12.6</source>
+        <translation>12,6</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -1298,10 +1314,6 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <translation>Für die Reparatur dieses Netzteils sind noch %1 Punkte zu holen.</translation>
     </message>
     <message>
-        <source>Your current total score is %1 points.</source>
-        <translation>Ihre Gesamtpunktzahl: %1 Punkte.</translation>
-    </message>
-    <message>
         <source>Power supply %1 of 10 --</source>
         <translation>Netzteil %1 von 10 --</translation>
     </message>
@@ -1310,16 +1322,422 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <translation>Ergebnis der Übung: %1 von höchstens 130 Punkten.</translation>
     </message>
     <message>
-        <source>Time on task was %1 hours, %2 minutes, and %3 seconds.</source>
-        <translation>Bearbeitungszeit: %1 Stunden, %2 Minuten und %3 Sekunden.</translation>
-    </message>
-    <message>
         <source>Exercise was completed on %1 .</source>
         <translation>Die Übung wurde am %1 abgeschlossen.</translation>
     </message>
     <message>
         <source>Exercise was completed at %1.</source>
         <translation>Die Übung wurde um %1 abgeschlossen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your current total score is %n points.</source>
+        <translation>
+            <numerusform>Ihre Gesamtpunktzahl: %n Punkt.</numerusform>
+            <numerusform>Ihre Gesamtpunktzahl: %n Punkte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time on task was %1, %2, and %3.</source>
+        <translation>Bearbeitungszeit: %1, %2 und %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppStream metainfo</name>
+    <message>
+        <source>Troubleshooting trainer for linear DC power supplies</source>
+        <translation>Trainer für die Fehlersuche an linearen Gleichspannungsnetzteilen</translation>
+    </message>
+    <message>
+        <source>The Velmora developers</source>
+        <translation>Die Velmora-Entwickler</translation>
+    </message>
+    <message>
+        <source>Velmora is a training simulator for electronics students and their teachers. The student works on a picture of a real circuit board, a half-wave, full-wave centre-tapped or bridge rectifier supply with switch, fuse, transformer, diodes, filter capacitor, bleeder resistor and a three-terminal regulator, and finds its one faulty part.</source>
+        <translation>Velmora ist ein Trainingssimulator für Auszubildende und Studierende der Elektronik und ihre Lehrkräfte. Am Bild einer echten Leiterplatte, einem Einweg-, Zweiweg- (Mittelpunkt-) oder Brückengleichrichter-Netzteil mit Schalter, Sicherung, Transformator, Dioden, Siebkondensator, Entladewiderstand und Dreibein-Spannungsregler, finden die Lernenden das eine defekte Bauteil.</translation>
+    </message>
+    <message>
+        <source>24 test points to probe with a digital voltmeter or an oscilloscope</source>
+        <translation>24 Messpunkte für das Digitalvoltmeter oder das Oszilloskop</translation>
+    </message>
+    <message>
+        <source>an ohmmeter for testing single parts taken out of the circuit</source>
+        <translation>ein Ohmmeter, um einzelne ausgebaute Bauteile zu prüfen</translation>
+    </message>
+    <message>
+        <source>new part values within real-world tolerances for every supply, and meters with the small errors and drift of real instruments</source>
+        <translation>neue Bauteilwerte innerhalb realer Toleranzen für jedes Netzteil und Messgeräte mit den kleinen Fehlern und der Drift echter Instrumente</translation>
+    </message>
+    <message>
+        <source>scored and timed exercises of ten supplies, with a printable certificate</source>
+        <translation>bewertete Übungen mit Zeitmessung aus zehn Netzteilen, mit druckbarer Urkunde</translation>
+    </message>
+    <message>
+        <source>measurement practice on working supplies, without scoring</source>
+        <translation>Messübungen an intakten Netzteilen, ohne Bewertung</translation>
+    </message>
+    <message>
+        <source>The workbench in an oscilloscope exercise</source>
+        <translation>Der Arbeitsplatz in einer Übung mit dem Oszilloskop</translation>
+    </message>
+    <message>
+        <source>First release.</source>
+        <translation>Erste Veröffentlichung.</translation>
+    </message>
+</context>
+<context>
+    <name>Command line</name>
+    <message>
+        <source>Try '%1 --help' for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Velmora: a training simulator for troubleshooting linear DC power supplies.</source>
+        <translation>Velmora: ein Trainingssimulator für die Fehlersuche an linearen Gleichspannungsnetzteilen.</translation>
+    </message>
+    <message>
+        <source>Qt's standard options, such as -platform, -style and -display, are accepted too.</source>
+        <translation>Die Standardoptionen von Qt wie -platform, -style und -display werden ebenfalls angenommen.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and the licence, and exit.</source>
+        <translation>Version und Lizenz ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Start in a normal resizable window instead of full screen. --windowed=WIDTHxHEIGHT sets the window's size in pixels (e.g. --windowed=1280x800); without it the window takes the size and place it had when last closed.</source>
+        <translation>In einem normalen, größenveränderlichen Fenster statt im Vollbild starten. --windowed=BREITExHÖHE legt die Größe des Fensters in Pixeln fest (z. B. --windowed=1280x800); ohne Größe erhält das Fenster die Größe und Lage, die es beim letzten Schließen hatte.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument '%1'.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Licence: %1 &lt;%2&gt;.</source>
+        <translation>Lizenz: %1 &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>This is free software: you are free to change and redistribute it.</source>
+        <translation>Dies ist freie Software: Sie dürfen sie verändern und weitergeben.</translation>
+    </message>
+    <message>
+        <source>There is NO WARRANTY, to the extent permitted by law.</source>
+        <translation>Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
+    </message>
+    <message>
+        <source>--windowed=%1: the size must be WIDTHxHEIGHT in pixels, at least %2x%3, such as 1280x800.</source>
+        <translation>--windowed=%1: Die Größe muss BREITExHÖHE in Pixeln sein, mindestens %2x%3, etwa 1280x800.</translation>
+    </message>
+    <message>
+        <source>Velmora needs a graphical display, and none was found (DISPLAY is not set).</source>
+        <translation>Velmora braucht eine grafische Anzeige, und es wurde keine gefunden (DISPLAY ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>Run it from a desktop session, or on a machine without one under a virtual display:</source>
+        <translation>Starten Sie es in einer Desktop-Sitzung oder, auf einem Rechner ohne Desktop, mit einer virtuellen Anzeige:</translation>
+    </message>
+    <message>
+        <source>Velmora cannot open its window: the display %1 does not answer (%2).</source>
+        <translation>Velmora kann sein Fenster nicht öffnen: Die Anzeige %1 antwortet nicht (%2).</translation>
+    </message>
+    <message>
+        <source>Check that the desktop session is running and that DISPLAY names it, or run Velmora under a virtual display:</source>
+        <translation>Prüfen Sie, ob die Desktop-Sitzung läuft und DISPLAY sie nennt, oder starten Sie Velmora mit einer virtuellen Anzeige:</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop entry</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Power Supply Troubleshooting Trainer</source>
+        <translation>Fehlersuche-Trainer für Netzteile</translation>
+    </message>
+    <message>
+        <source>Troubleshoot half-wave, full-wave and bridge DC power supplies with voltmeter, oscilloscope and ohmmeter</source>
+        <translation>Fehlersuche an Einweg-, Zweiweg- und Brücken-Gleichspannungsnetzteilen mit Voltmeter, Oszilloskop und Ohmmeter</translation>
+    </message>
+    <message>
+        <source>electronics</source>
+        <translation>Elektronik</translation>
+    </message>
+    <message>
+        <source>power supply</source>
+        <translation>Netzteil</translation>
+    </message>
+    <message>
+        <source>troubleshooting</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message>
+        <source>rectifier</source>
+        <translation>Gleichrichter</translation>
+    </message>
+    <message>
+        <source>oscilloscope</source>
+        <translation>Oszilloskop</translation>
+    </message>
+    <message>
+        <source>voltmeter</source>
+        <translation>Voltmeter</translation>
+    </message>
+    <message>
+        <source>ohmmeter</source>
+        <translation>Ohmmeter</translation>
+    </message>
+    <message>
+        <source>trainer</source>
+        <translation>Lernprogramm</translation>
+    </message>
+</context>
+<context>
+    <name>Licence</name>
+    <message>
+        <source>Copyright (C) 2026 The Velmora developers</source>
+        <translation>Copyright (C) 2026 Die Velmora-Entwickler</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>GNU General Public License, Version 3 oder neuer</translation>
+    </message>
+</context>
+<context>
+    <name>Manual page</name>
+    <message>
+        <source>December 2026</source>
+        <translation>Dezember 2026</translation>
+    </message>
+    <message>
+        <source>User Commands</source>
+        <translation>Benutzerbefehle</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>BEZEICHNUNG</translation>
+    </message>
+    <message>
+        <source>velmora \- troubleshooting trainer for linear DC power supplies</source>
+        <translation>velmora \- Trainer für die Fehlersuche an linearen Gleichspannungsnetzteilen</translation>
+    </message>
+    <message>
+        <source>SYNOPSIS</source>
+        <translation>ÜBERSICHT</translation>
+    </message>
+    <message>
+        <source>.B velmora
+.RB [ \-\-windowed [ =\fIWIDTH\fBx\fIHEIGHT\fR ]]
+.RI [ "Qt options" ]</source>
+        <translation>.B velmora
+.RB [ \-\-windowed [ =\fIBREITE\fBx\fIHÖHE\fR ]]
+.RI [ "Qt-Optionen" ]</translation>
+    </message>
+    <message>
+        <source>DESCRIPTION</source>
+        <translation>BESCHREIBUNG</translation>
+    </message>
+    <message>
+        <source>.B velmora
+is a training simulator for electronics students.
+The student works on a picture of a real circuit board: a half\-wave, full\-wave
+centre\-tapped or bridge rectifier supply with switch, fuse, transformer, diodes,
+filter capacitor, bleeder resistor and a three\-terminal regulator.
+The student probes 24 test points with a digital voltmeter or an oscilloscope,
+takes single parts out to test them with an ohmmeter, and names the faulty part.</source>
+        <translation>.B velmora
+ist ein Trainingssimulator für Auszubildende und Studierende der Elektronik.
+Sie arbeiten am Bild einer echten Leiterplatte: einem Einweg-, Zweiweg- (Mittelpunkt-)
+oder Brückengleichrichter-Netzteil mit Schalter, Sicherung, Transformator, Dioden,
+Siebkondensator, Entladewiderstand und Dreibein-Spannungsregler.
+Sie messen an 24 Messpunkten mit einem Digitalvoltmeter oder einem Oszilloskop,
+bauen einzelne Bauteile aus, um sie mit einem Ohmmeter zu prüfen, und benennen
+das defekte Bauteil.</translation>
+    </message>
+    <message>
+        <source>Every supply draws new part values within real\-world tolerances and has exactly
+one defect; the meters have the small accuracy, drift and repeatability errors
+of real instruments.
+Ten supplies make an exercise, scored out of 130 and timed, and the student can
+print a certificate at the end.
+Measurement practice on working supplies is there too, without scoring.</source>
+        <translation>Jedes Netzteil erhält neue Bauteilwerte innerhalb realer Toleranzen und hat genau
+einen Fehler; die Messgeräte haben die kleinen Genauigkeits-, Drift- und
+Wiederholfehler echter Instrumente.
+Zehn Netzteile bilden eine Übung mit höchstens 130 Punkten und Zeitmessung;
+am Ende lässt sich eine Urkunde drucken.
+Messübungen an intakten Netzteilen gibt es auch, ohne Bewertung.</translation>
+    </message>
+    <message>
+        <source>The program starts full screen.
+In a normal window it remembers the window's size and place for the next start.</source>
+        <translation>Das Programm startet im Vollbild.
+In einem normalen Fenster merkt es sich Größe und Lage des Fensters für den
+nächsten Start.</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>OPTIONEN</translation>
+    </message>
+    <message>
+        <source>.BR \-\-windowed [ =\fIWIDTH\fBx\fIHEIGHT\fR ]
+Start in a normal resizable window instead of full screen.
+With a size, such as
+.BR \-\-windowed=1280x800 ,
+the window has that size in pixels (at least 320x240); without one it takes the
+size and place it had when the program last ran in a window.</source>
+        <translation>.BR \-\-windowed [ =\fIBREITE\fBx\fIHÖHE\fR ]
+Startet in einem normalen, größenveränderlichen Fenster statt im Vollbild.
+Mit einer Größe, etwa
+.BR \-\-windowed=1280x800 ,
+hat das Fenster diese Größe in Pixeln (mindestens 320x240); ohne Größe erhält es
+die Größe und Lage, die es beim letzten Lauf im Fenster hatte.</translation>
+    </message>
+    <message>
+        <source>.I Qt options
+The options every Qt program takes are accepted too, such as
+.BI \-platform " name" ,
+.BI \-style " style"
+and
+.BI \-display " display" .</source>
+        <translation>.I Qt-Optionen
+Die Optionen, die jedes Qt-Programm kennt, werden ebenfalls angenommen, etwa
+.BI \-platform " Name" ,
+.BI \-style " Stil"
+und
+.BI \-display " Anzeige" .</translation>
+    </message>
+    <message>
+        <source>.BR \-h ", " \-\-help
+Print a summary of the options and exit.</source>
+        <translation>.BR \-h ", " \-\-help
+Gibt eine Übersicht der Optionen aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>.BR \-v ", " \-\-version
+Print the version and the licence and exit.</source>
+        <translation>.BR \-v ", " \-\-version
+Gibt die Version und die Lizenz aus und beendet sich.</translation>
+    </message>
+    <message>
+        <source>KEYS</source>
+        <translation>TASTEN</translation>
+    </message>
+    <message>
+        <source>.B F1
+Help: the program's information texts and the About dialog, from every screen.</source>
+        <translation>.B F1
+Hilfe: die Informationstexte des Programms und der Dialog
+.IR "Über Velmora" ,
+auf jedem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>.B F11
+Switch between full screen and a normal window.</source>
+        <translation>.B F11
+Wechselt zwischen Vollbild und normalem Fenster.</translation>
+    </message>
+    <message>
+        <source>.B Ctrl+Q
+Quit.
+During an exercise the program asks first, as its
+.I Quit exercise
+button does.</source>
+        <translation>.B Strg+Q
+Beendet das Programm.
+Während einer Übung fragt es zuerst nach, wie bei der Schaltfläche
+.IR "Übung beenden" .</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>EXIT-STATUS</translation>
+    </message>
+    <message>
+        <source>0 when the program ends normally or after
+.B \-\-help
+or
+.BR \-\-version ;
+2 for an option it does not know, a size it cannot use, or when no graphical
+display is available or the display does not answer.</source>
+        <translation>0, wenn das Programm normal endet oder nach
+.B \-\-help
+oder
+.BR \-\-version ;
+2 bei einer unbekannten Option, einer unbrauchbaren Größe oder wenn keine grafische
+Anzeige verfügbar ist oder die Anzeige nicht antwortet.</translation>
+    </message>
+    <message>
+        <source>ENVIRONMENT</source>
+        <translation>UMGEBUNG</translation>
+    </message>
+    <message>
+        <source>.B DISPLAY\fR, \fBWAYLAND_DISPLAY
+The graphical display to use.
+Without one, run the program under a virtual display, for example
+.BR "xvfb\-run \-s \(aq\-screen 0 1920x1080x24\(aq velmora" .</source>
+        <translation>.B DISPLAY\fR, \fBWAYLAND_DISPLAY
+Die grafische Anzeige, die das Programm verwendet.
+Ohne eine solche starten Sie das Programm mit einer virtuellen Anzeige, zum Beispiel
+.BR "xvfb\-run \-s \(aq\-screen 0 1920x1080x24\(aq velmora" .</translation>
+    </message>
+    <message>
+        <source>FILES</source>
+        <translation>DATEIEN</translation>
+    </message>
+    <message>
+        <source>.I $XDG_CONFIG_HOME/Velmora/Velmora.conf
+Whether the program last ran full screen, and its window's size and place
+(by default in
+.IR ~/.config ).</source>
+        <translation>.I $XDG_CONFIG_HOME/Velmora/Velmora.conf
+Ob das Programm zuletzt im Vollbild lief, und Größe und Lage seines Fensters
+(standardmäßig in
+.IR ~/.config ).</translation>
+    </message>
+    <message>
+        <source>COPYRIGHT</source>
+        <translation>COPYRIGHT</translation>
+    </message>
+    <message>
+        <source>Copyright \(co 2026 The Velmora developers.
+Velmora is free software under the GNU General Public License, version 3 or
+later.
+Its shipped Liberation fonts are under the SIL Open Font License, version 1.1.</source>
+        <translation>Copyright \(co 2026 Die Velmora-Entwickler.
+Velmora ist freie Software unter der GNU General Public License, Version 3 oder
+neuer.
+Die mitgelieferten Liberation-Schriften stehen unter der SIL Open Font License,
+Version 1.1.</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option '%1'.</source>
+        <translation>Unbekannte Option '%1'.</translation>
     </message>
 </context>
 </TS>

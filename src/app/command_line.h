@@ -17,9 +17,25 @@ struct Command_line {
     QString error; // for standard error
     bool windowed = false;
     QSize window_size; // empty: the remembered size, or a default one
+    // Qt's own -platform and -display, which decide whether a display is needed
+    // and which one; empty when not given. Qt reads them itself.
+    QString platform;
+    QString display;
+    // What to say when Qt cannot reach the display, with %1 for the display's
+    // name and %2 for Qt's reason: worded while the translations are loaded.
+    QString unreachable_display;
 };
+
+// Exit status of a command line the program cannot use, and of a start
+// without a display it can open.
+inline constexpr int Usage_error = 2;
 
 // `arguments` as QCoreApplication::arguments() gives them, program first.
 Command_line Parse_command_line(const QStringList& arguments);
+
+// The program's command line read before any window toolkit starts, so that
+// --help and --version work without a display, in the system's language; a
+// start without any display to open is answered here too.
+Command_line Read_command_line(int& argc, char* argv[]);
 
 } // namespace velmora

@@ -11,6 +11,12 @@ Translation& Installed()
     static Translation lookup;
     return lookup;
 }
+
+Count_translation& Installed_count()
+{
+    static Count_translation lookup;
+    return lookup;
+}
 } // namespace
 
 void Set_translation(Translation lookup)
@@ -21,6 +27,21 @@ void Set_translation(Translation lookup)
 std::string Translate(const char* context, const char* english)
 {
     return Installed() ? Installed()(context, english) : std::string(english);
+}
+
+void Set_count_translation(Count_translation lookup)
+{
+    Installed_count() = std::move(lookup);
+}
+
+std::string Translate_count(const char* context, const char* english, const char* disambiguation, int count)
+{
+    if (Installed_count())
+        return Installed_count()(context, english, disambiguation, count);
+    std::string text = english;
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at))
+        text.replace(at, 2, std::to_string(count));
+    return text;
 }
 
 std::string With_arguments(const std::string& pattern, std::initializer_list<std::string> arguments)

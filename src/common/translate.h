@@ -24,6 +24,17 @@ constexpr const char* Translatable(const char* /*context*/, const char* english)
 
 std::string Translate(const char* context, const char* english);
 
+// A text with a count in it as "%n", in the form the student's language
+// uses for that count ("1 Minute", "2 Minuten"); English keeps its one form.
+// The arguments are those of Qt's translate(), which the translation tools
+// read here: `disambiguation` is null unless two texts would be the same.
+using Count_translation
+    = std::function<std::string(const char* context, const char* english, const char* disambiguation, int count)>;
+
+void Set_count_translation(Count_translation lookup);
+
+std::string Translate_count(const char* context, const char* english, const char* disambiguation, int count);
+
 // The (translated) text with "%1", "%2", ... replaced by the arguments in
 // order, so a translation may move the numbers where its language puts them.
 std::string With_arguments(const std::string& pattern, std::initializer_list<std::string> arguments);

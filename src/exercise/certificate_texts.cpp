@@ -29,10 +29,15 @@ std::string Score_line(int total_score)
 
 std::string Time_on_task_line(std::uint32_t seconds_on_task)
 {
-    const std::uint32_t hours = seconds_on_task / 3600;
-    const std::uint32_t rest = seconds_on_task % 3600;
-    return With_arguments(Translate("Velmora", "Time on task was %1 hours, %2 minutes, and %3 seconds."),
-        { std::to_string(hours), std::to_string(rest / 60), std::to_string(rest % 60) });
+    const int hours = static_cast<int>(seconds_on_task / 3600);
+    const int rest = static_cast<int>(seconds_on_task % 3600);
+    const int minutes = rest / 60;
+    const int seconds = rest % 60;
+    // English says "1 hours"; other languages inflect each count.
+    return With_arguments(Translate("Velmora", "Time on task was %1, %2, and %3."),
+        { Translate_count("Velmora", "%n hours", nullptr, hours),
+            Translate_count("Velmora", "%n minutes", nullptr, minutes),
+            Translate_count("Velmora", "%n seconds", nullptr, seconds) });
 }
 
 std::string Completed_on_line(const std::string& date_text)

@@ -15,7 +15,7 @@ std::string Points_text(int points)
 
 std::string Total_score_text(int total)
 {
-    return With_arguments(Translate("Velmora", "Your current total score is %1 points."), { std::to_string(total) });
+    return Translate_count("Velmora", "Your current total score is %n points.", nullptr, total);
 }
 
 std::string Problem_counter_text(int problem)

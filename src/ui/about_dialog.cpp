@@ -42,8 +42,9 @@ About_dialog::About_dialog(QWidget* parent)
             "Fonts: Liberation Sans and Liberation Serif, Copyright (c) 2012 Red Hat, Inc., under the SIL "
             "Open Font License, version 1.1.<br>"
             "Built with Qt %5.</p>")
-            .arg(version, QString::fromLatin1(Copyright_notice).toHtmlEscaped(), QString::fromLatin1(Licence_name),
-                QString::fromLatin1(Licence_address), QString::fromLatin1(qVersion())));
+            .arg(version, QCoreApplication::translate("Licence", Copyright_notice).toHtmlEscaped(),
+                QCoreApplication::translate("Licence", Licence_name), QString::fromLatin1(Licence_address),
+                QString::fromLatin1(qVersion())));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

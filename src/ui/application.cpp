@@ -46,6 +46,9 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     Set_translation([](const char* context, const char* english) {
         return QCoreApplication::translate(context, english).toStdString();
     });
+    Set_count_translation([](const char* context, const char* english, const char* disambiguation, int count) {
+        return QCoreApplication::translate(context, english, disambiguation, count).toStdString();
+    });
     Load_fonts();
     // Room for every picture of the screens rendered at 4K.
     QPixmapCache::setCacheLimit(256 * 1024);

@@ -159,19 +159,42 @@ const char* const Artwork_words[] = {
     QT_TRANSLATE_NOOP("Artwork", "SECONDARY (CT)"),
     QT_TRANSLATE_NOOP("Artwork", "DC Power Supply Troubleshooting Trainer"),
     QT_TRANSLATE_NOOP("Artwork", "Ten faulty supplies per exercise – find the bad part."),
+    QT_TRANSLATE_NOOP("Artwork", "Half-wave · Full-wave · Bridge   |   Voltmeter · Oscilloscope · Ohmmeter"),
+    // The side panel is a lesson, not a device: its words are the student's.
+    QT_TRANSLATE_NOOP("Artwork", "AC IN"),
 };
+
+// Readings on the displays drawn in the artwork: written as the program's
+// meters write them, with the decimal separator of the student's language.
+const char* const Display_readings[] = {
+    QT_TRANSLATE_NOOP("Artwork", "4.70 kΩ"),
+    QT_TRANSLATE_NOOP("Artwork", "12.6"),
+};
+
+// Artwork printed like a real board or instrument, whose lettering stays as
+// it is on real ones (the board's SECONDARY, the menu ohmmeter's OFF); only
+// a display's reading follows the language.
+bool Printed_lettering(const QString& art)
+{
+    return art == QLatin1String("main_pc_board") || art == QLatin1String("menu_ohmmeter_part");
+}
 
 // The artwork with each whole text element that is one of the words above in
 // the present language.
-QByteArray Translated_artwork(QByteArray svg)
+QByteArray Translated_artwork(QByteArray svg, bool printed_lettering)
 {
     if (Art_language().isEmpty())
         return svg;
-    for (const char* english : Artwork_words) {
+    const auto translate = [&](const char* english) {
         const QString translated = QCoreApplication::translate("Artwork", english);
         if (translated != QString::fromUtf8(english))
             svg.replace(">" + QByteArray(english) + "</", ">" + translated.toHtmlEscaped().toUtf8() + "</");
-    }
+    };
+    if (!printed_lettering)
+        for (const char* english : Artwork_words)
+            translate(english);
+    for (const char* english : Display_readings)
+        translate(english);
     return svg;
 }
 
@@ -191,7 +214,7 @@ const Art_source& Source_of(const QString& art)
         Art_source source;
         QFile file(QStringLiteral(":/art/%1.svg").arg(art));
         if (file.open(QIODevice::ReadOnly)) {
-            source.svg = Translated_artwork(file.readAll());
+            source.svg = Translated_artwork(file.readAll(), Printed_lettering(art));
             source.digest = QString::fromLatin1(QCryptographicHash::hash(source.svg, QCryptographicHash::Md5).toHex());
         }
         it = sources.insert(key, source);

@@ -51,6 +51,18 @@ QPalette Program_palette()
     return p;
 }
 
+QIcon Program_icon()
+{
+    // The sizes a window system asks for (title bars, task switchers); the
+    // smallest have their own drawing, as the desktop's icon theme does.
+    QIcon icon;
+    const QIcon small(QStringLiteral(":/icons/velmora_16.svg"));
+    const QIcon large(QStringLiteral(":/icons/velmora.svg"));
+    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
+        icon.addPixmap((size < 24 ? small : large).pixmap(QSize(size, size)));
+    return icon;
+}
+
 void Apply_program_look()
 {
     // A platform style may draw with its own theme's colours and ignore a palette.
@@ -58,7 +70,7 @@ void Apply_program_look()
         if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
             QApplication::setStyle(fusion);
     QApplication::setPalette(Program_palette());
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/velmora.svg")));
+    QApplication::setWindowIcon(Program_icon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
 }
 

@@ -3,6 +3,7 @@
 #include "command_line.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -80,8 +81,55 @@ TEST(Command_line, what_it_cannot_use_is_a_usage_error_with_status_2)
     }
 }
 
+TEST(Command_line, qt_standard_options_are_let_through_for_qt)
+{
+    const struct {
+        QStringList arguments;
+        const char* platform;
+        const char* display;
+    } cases[] = {
+        { { QStringLiteral("-platform"), QStringLiteral("offscreen") }, "offscreen", "" },
+        { { QStringLiteral("--platform"), QStringLiteral("xcb") }, "xcb", "" },
+        { { QStringLiteral("-platform=minimal") }, "minimal", "" },
+        { { QStringLiteral("-display"), QStringLiteral(":1") }, "", ":1" },
+        { { QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("-style=Windows") }, "", "" },
+        { { QStringLiteral("-stylesheet"), QStringLiteral("look.qss"), QStringLiteral("-reverse") }, "", "" },
+        { { QStringLiteral("-qwindowgeometry"), QStringLiteral("800x600+0+0"), QStringLiteral("-qwindowtitle"),
+              QStringLiteral("Bench 3"), QStringLiteral("-name"), QStringLiteral("bench"), QStringLiteral("-session"),
+              QStringLiteral("s1"), QStringLiteral("-platformtheme"), QStringLiteral("gtk3") },
+            "", "" },
+        { { QStringLiteral("-nograb"), QStringLiteral("-widgetcount"), QStringLiteral("-plugin"),
+              QStringLiteral("evdevtouch") },
+            "", "" },
+        // Qt's options mix with the program's own.
+        { { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--windowed=800x600") },
+            "offscreen", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Command_line result = Parse(c.arguments);
+        EXPECT_TRUE(result.run) << result.error.toStdString();
+        EXPECT_TRUE(result.error.isEmpty());
+        EXPECT_EQ(result.platform, QString::fromLatin1(c.platform));
+        EXPECT_EQ(result.display, QString::fromLatin1(c.display));
+    }
+    // The program's own option keeps working next to them.
+    EXPECT_EQ(
+        Parse({ QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--windowed=800x600") }).window_size,
+        QSize(800, 600));
+    // An option that needs a value still needs it.
+    const Command_line missing = Parse({ QStringLiteral("-platform") });
+    EXPECT_FALSE(missing.run);
+    EXPECT_EQ(missing.exit_status, 2);
+    EXPECT_TRUE(missing.error.contains(QStringLiteral("Missing value after '-platform'.")))
+        << missing.error.toStdString();
+}
+
 // The real program, run as a user runs it: with and without a display.
 namespace {
+
+// A display no X server answers on this machine.
+const QString Unreachable_display = QStringLiteral(":99");
 
 struct Program_run {
     int status = -1;
@@ -89,17 +137,27 @@ struct Program_run {
     QString err;
 };
 
-enum class Display { None, Offscreen };
+enum class Display { None, Offscreen, Unreachable };
 
-Program_run Run_program(const QStringList& arguments, Display display)
+// The environment of a run: the display as asked, in English unless a
+// language is given.
+QProcessEnvironment Environment(Display display, const char* language = nullptr)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+    for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
         env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(language ? language : "C.UTF-8"));
     if (display == Display::Offscreen)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display == Display::Unreachable)
+        env.insert(QStringLiteral("DISPLAY"), Unreachable_display);
+    return env;
+}
+
+Program_run Run_program(const QStringList& arguments, Display display, const char* language = nullptr)
+{
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(Environment(display, language));
     program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
     Program_run run;
     if (!program.waitForFinished(60000)) {
@@ -168,6 +226,83 @@ TEST(Program_command_line, without_a_display_the_program_says_how_to_run_it)
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.err.contains(QStringLiteral("needs a graphical display"))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run")));
+    }
+}
+
+TEST(Program_command_line, the_command_it_suggests_names_the_program_as_it_was_started)
+{
+    // scripts/run.sh starts build/src/app/velmora: the suggestion must work from there.
+    const Program_run run = Run_program({}, Display::None);
+    EXPECT_TRUE(run.err.contains(
+        QStringLiteral("xvfb-run -s '-screen 0 1920x1080x24' %1\n").arg(QStringLiteral(VELMORA_PROGRAM))))
+        << run.err.toStdString();
+}
+
+TEST(Program_command_line, an_unreachable_display_is_said_and_exits_2_instead_of_aborting)
+{
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X99")))
+        GTEST_SKIP() << "an X server is running on :99";
+    const Program_run run = Run_program({ QStringLiteral("--windowed=800x600") }, Display::Unreachable);
+    EXPECT_EQ(run.status, 2) << "-1 is a crash (Qt's abort)";
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Velmora cannot open its window: the display :99 does not answer")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("xvfb-run"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("Reinstalling"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("platform plugin"))) << run.err.toStdString();
+
+    // The same for a display named on Qt's command line.
+    const Program_run named = Run_program({ QStringLiteral("-display"), QStringLiteral(":98") }, Display::None);
+    if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X98"))) {
+        EXPECT_EQ(named.status, 2);
+        EXPECT_TRUE(named.err.contains(QStringLiteral("the display :98 does not answer"))) << named.err.toStdString();
+    }
+}
+
+TEST(Program_command_line, qt_options_reach_qt)
+{
+    // No display in the environment, but -platform offscreen: the program
+    // starts and keeps running instead of asking for a display.
+    QProcess program;
+    program.setProcessEnvironment(Environment(Display::None));
+    program.start(QStringLiteral(VELMORA_PROGRAM),
+        { QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"), QStringLiteral("Fusion"),
+            QStringLiteral("--windowed=800x600") });
+    ASSERT_TRUE(program.waitForStarted());
+    EXPECT_FALSE(program.waitForFinished(3000)) << program.readAllStandardError().toStdString();
+    program.kill();
+    program.waitForFinished();
+    EXPECT_FALSE(QString::fromLocal8Bit(program.readAllStandardError()).contains(QStringLiteral("graphical display")));
+}
+
+TEST(Program_command_line, help_and_errors_speak_the_systems_language)
+{
+    const Program_run help = Run_program({ QStringLiteral("--help") }, Display::None, "de_DE.UTF-8");
+    EXPECT_EQ(help.status, 0);
+    for (const char* german : { "Aufruf: ", "Optionen:", "Diese Hilfe ausgeben und beenden.",
+             "In einem normalen, größenveränderlichen Fenster", "Trainingssimulator für die Fehlersuche" })
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(german))) << german << "\n" << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains(QStringLiteral("Print this help"))) << help.out.toStdString();
+
+    const struct {
+        QStringList arguments;
+        Display display;
+        const char* says;
+    } errors[] = {
+        { { QStringLiteral("--bogus") }, Display::None, "velmora: Unbekannte Option 'bogus'." },
+        { { QStringLiteral("--windowed=tiny") }, Display::None, "Die Größe muss BREITExHÖHE in Pixeln sein" },
+        { { QStringLiteral("lesson.txt") }, Display::None, "Unerwartetes Argument „lesson.txt“." },
+        { {}, Display::None, "Velmora braucht eine grafische Anzeige" },
+        { { QStringLiteral("--version") }, Display::None, "GNU General Public License, Version 3 oder neuer" },
+    };
+    for (const auto& e : errors) {
+        SCOPED_TRACE(e.arguments.join(u' ').toStdString());
+        const Program_run run = Run_program(e.arguments, e.display, "de_DE.UTF-8");
+        EXPECT_TRUE((run.out + run.err).contains(QString::fromUtf8(e.says))) << (run.out + run.err).toStdString();
+    }
+    if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X99"))) {
+        const Program_run run = Run_program({}, Display::Unreachable, "de_DE.UTF-8");
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8("Velmora kann sein Fenster nicht öffnen: Die Anzeige :99")))
+            << run.err.toStdString();
     }
 }
 

@@ -3,11 +3,15 @@
 #include "screen_driver.h"
 
 #include "exercise/board_controls.h"
+#include "exercise/certificate_texts.h"
+#include "exercise/scoring_texts.h"
 #include "support/test_access.h"
+#include "ui/about_dialog.h"
 #include "ui/art_cache.h"
 #include "ui/debrief_panel.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,7 +123,7 @@ TEST(German_screens, certificate_speaks_german)
     EXPECT_EQ(Text_of(d, Control::Label_Score_for_exercise),
         QStringLiteral("Ergebnis der Übung: 97 von höchstens 130 Punkten."));
     EXPECT_EQ(Text_of(d, Control::Label_time_on_task),
-        QStringLiteral("Bearbeitungszeit: 1 Stunden, 2 Minuten und 5 Sekunden."));
+        QStringLiteral("Bearbeitungszeit: 1 Stunde, 2 Minuten und 5 Sekunden."));
     EXPECT_EQ(Text_of(d, Control::Quit_without_printing), QStringLiteral("Nicht drucken"));
     EXPECT_EQ(Text_of(d, Control::Memo_Please_type_your_name),
         QStringLiteral("Bitte tragen Sie oben Ihren Namen ein. Klicken Sie dann auf OK."));
@@ -238,9 +242,87 @@ TEST(German_screens, the_lesson_speaks_german_with_decimal_commas)
     }
 }
 
+// German counts take the singular for one, the plural otherwise; English
+// keeps its fixed plural ("1 hours").
+TEST(German_screens, counts_take_the_german_singular_and_plural)
+{
+    const struct {
+        std::uint32_t seconds_on_task;
+        const char* time_line;
+    } times[] = {
+        { 3661, "Bearbeitungszeit: 1 Stunde, 1 Minute und 1 Sekunde." },
+        { 7322, "Bearbeitungszeit: 2 Stunden, 2 Minuten und 2 Sekunden." },
+        { 59, "Bearbeitungszeit: 0 Stunden, 0 Minuten und 59 Sekunden." },
+    };
+    const struct {
+        int total;
+        const char* score_line;
+    } scores[] = {
+        { 1, "Ihre Gesamtpunktzahl: 1 Punkt." },
+        { 2, "Ihre Gesamtpunktzahl: 2 Punkte." },
+        { 0, "Ihre Gesamtpunktzahl: 0 Punkte." },
+    };
+    {
+        Screen_driver d(QSize(640, 480), 12345, German);
+        for (const auto& t : times)
+            EXPECT_EQ(Time_on_task_line(t.seconds_on_task), t.time_line);
+        for (const auto& s : scores)
+            EXPECT_EQ(Total_score_text(s.total), s.score_line);
+    }
+    Screen_driver d(QSize(640, 480), 12345, QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(Time_on_task_line(3661), "Time on task was 1 hours, 1 minutes, and 1 seconds.");
+    EXPECT_EQ(Total_score_text(1), "Your current total score is 1 points.");
+}
+
+TEST(German_screens, the_about_box_gives_copyright_and_licence_in_german)
+{
+    Screen_driver d(QSize(640, 480), 12345, German);
+    ui::About_dialog about(nullptr);
+    const QString text = about.findChild<QLabel*>(QStringLiteral("About_text"))->text();
+    for (const char* german : { "Copyright (C) 2026 Die Velmora-Entwickler",
+             "unter den Bedingungen der GNU General Public License, Version 3 oder neuer (" })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(german))) << german << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("developers"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("or later"))) << text.toStdString();
+}
+
+// The German words of the artwork (the side panel's lesson, the decimal
+// comma of the meters drawn in the menu and the splash, the About picture), with the lettering of the
+// board and the instruments left as it is printed on real ones.
+TEST(German_screens, artwork_words_are_german_and_silkscreens_stay_english)
+{
+    const struct {
+        const char* art;
+        QSize size;
+        bool translated;
+    } pictures[] = {
+        { "menu_wide_panel", QSize(214, 480), true },
+        { "menu_ohmmeter_part", QSize(300, 200), true },
+        { "about_picture", QSize(410, 137), true },
+        { "splash_bench", QSize(400, 300), true }, // its meter reads 12,6
+        { "main_pc_board", QSize(400, 300), false },
+        { "Voltmeter_logo", QSize(300, 60), false },
+    };
+    std::vector<QImage> german;
+    {
+        Screen_driver d(QSize(640, 480), 12345, German);
+        EXPECT_EQ(QCoreApplication::translate("Artwork", "4.70 kΩ"), QString::fromUtf8("4,70 kΩ"));
+        for (const auto& p : pictures)
+            german.push_back(ui::Art_bitmap(QString::fromLatin1(p.art), p.size).toImage());
+    }
+    Screen_driver d(QSize(640, 480), 12345, QLocale(QLocale::English, QLocale::UnitedStates));
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        SCOPED_TRACE(pictures[i].art);
+        const QImage english = ui::Art_bitmap(QString::fromLatin1(pictures[i].art), pictures[i].size).toImage();
+        ASSERT_FALSE(english.isNull());
+        EXPECT_EQ(german[i] != english, pictures[i].translated);
+    }
+}
+
 // A translation that drops an argument, or brings one the source does not
-// have, shows the student a wrong or a missing number.
-TEST(German_screens, every_translation_keeps_the_arguments_of_its_source)
+// have, shows the student a wrong or a missing number; one left unfinished
+// shows English.
+TEST(German_screens, every_translation_is_finished_and_keeps_the_arguments_of_its_source)
 {
     QFile file(QStringLiteral(VELMORA_GERMAN_TS));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << VELMORA_GERMAN_TS;
@@ -264,10 +346,33 @@ TEST(German_screens, every_translation_keeps_the_arguments_of_its_source)
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText();
-            EXPECT_FALSE(translation.isEmpty()) << context.toStdString() << ": " << source.toStdString();
-            EXPECT_EQ(placeholders(translation), placeholders(source))
-                << context.toStdString() << ": " << source.toStdString() << " -> " << translation.toStdString();
+            const QString where = context + QStringLiteral(": ") + source;
+            EXPECT_FALSE(xml.attributes().hasAttribute(QStringLiteral("type")))
+                << where.toStdString() << " is "
+                << xml.attributes().value(QStringLiteral("type")).toString().toStdString();
+            // A count's text has one form for each German number: singular and plural.
+            QStringList forms;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters())
+                    forms << xml.text().toString();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    forms << xml.readElementText();
+                if (xml.atEnd())
+                    break;
+            }
+            if (source.contains(QLatin1String("%n"))) {
+                forms.removeIf([](const QString& f) { return f.trimmed().isEmpty(); });
+                EXPECT_EQ(forms.size(), 2) << where.toStdString();
+            } else {
+                forms = QStringList { forms.join(QString()) };
+            }
+            for (const QString& translation : forms) {
+                EXPECT_FALSE(translation.isEmpty()) << where.toStdString();
+                EXPECT_EQ(placeholders(translation), placeholders(source))
+                    << where.toStdString() << " -> " << translation.toStdString();
+                EXPECT_EQ(translation.contains(QLatin1String("%n")), source.contains(QLatin1String("%n")))
+                    << where.toStdString() << " -> " << translation.toStdString();
+            }
             lesson_messages += context == QLatin1String("Lesson");
         }
     }
