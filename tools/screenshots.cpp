@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
                 else
                     t.probe(point);
             }
-            velmora_app.panel().select_item(Control::RadioGroup1, lesson.solved ? lesson.fault - 1 : 0);
+            velmora_app.panel().select_item(Control::answer_list, lesson.solved ? lesson.fault - 1 : 0);
             for (int i = 0; i < (lesson.solved ? 1 : 3); ++i)
                 t.grade_selected_part();
             velmora_app.workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button"))->click();

@@ -12,7 +12,7 @@ struct Control_entry {
 };
 
 constexpr std::array<Control_entry, Control_count> control_table{{
-#define VELMORA_ENTRY(name, page) {#name, Page::page},
+#define VELMORA_ENTRY(identifier, object_name, page) {#object_name, Page::page},
     VELMORA_CONTROLS(VELMORA_ENTRY)
 #undef VELMORA_ENTRY
 }};

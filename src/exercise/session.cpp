@@ -51,7 +51,7 @@ void Session::set_score_colour(Colour colour)
 
 void Session::reset_for_exercise(bool started)
 {
-    ui_.set_text(Control::Score_Next_Item_Button, Translate("Velmora", "Next Power Supply"));
+    ui_.set_text(Control::next_supply_button, Translate("Velmora", "Next Power Supply"));
 
     // Back to the whole bridge board; the supply's set-up hides what the
     // other boards lack.
@@ -63,10 +63,10 @@ void Session::reset_for_exercise(bool started)
     ui_.set_hint(Control::body_of_diode_2, Translate("Velmora", "Double click to ohmmeter test D2."));
     ui_.set_hint(Control::body_of_diode_4, Translate("Velmora", "Double click to ohmmeter test D4."));
 
-    ui_.disable(Control::Timer1);
+    ui_.disable(Control::meter_drift_timer);
 
     ui_.hide(Control::Score_page_text_cover_panel);
-    ui_.hide(Control::Screen_total_cover_for_next_selection);
+    ui_.hide(Control::graded_supply_cover);
     ui_.hide(Control::Oscilloscope_Storage_Mode_Message);
 
     voltmeter_.set_row(DC_row);
@@ -108,10 +108,10 @@ void Session::reset_for_exercise(bool started)
     ui_.set_text(
         Control::User_Score_line_four, Translate("Velmora", "Test the circuit then select the part to replace."));
     ui_.set_text(Control::User_Score_line_five, std::string(38, ' '));
-    ui_.hide(Control::Right_Answer_arrow_pointer_picture);
+    ui_.hide(Control::right_answer_arrow);
     // A graded supply of an earlier exercise may have left the notebook
     // locked and the score lines red; a new exercise starts clean.
-    ui_.enable(Control::TabbedNotebook1);
+    ui_.enable(Control::notebook);
     set_score_colour(Colour::Blue);
 
     scorecard_.start_exercise(started && !practising_);
@@ -119,20 +119,20 @@ void Session::reset_for_exercise(bool started)
 
     if (practising_) {
         problems_.make_first_fault_free();
-        ui_.disable(Control::RadioGroup1);
-        ui_.hide(Control::Replace_part_button);
+        ui_.disable(Control::answer_list);
+        ui_.hide(Control::grade_button);
         ui_.show(Control::Grade_Information_Cover_Panel);
-        ui_.hide(Control::Score_Next_Item_Button);
+        ui_.hide(Control::next_supply_button);
         ui_.show(Control::No_scoring_memo_for_practice);
     } else {
-        ui_.enable(Control::RadioGroup1);
+        ui_.enable(Control::answer_list);
         // Without a started exercise there is nothing to grade.
         if (scorecard_.open_for_grading())
-            ui_.show(Control::Replace_part_button);
+            ui_.show(Control::grade_button);
         else
-            ui_.hide(Control::Replace_part_button);
+            ui_.hide(Control::grade_button);
         ui_.hide(Control::Grade_Information_Cover_Panel);
-        ui_.hide(Control::Score_Next_Item_Button);
+        ui_.hide(Control::next_supply_button);
         ui_.hide(Control::No_scoring_memo_for_practice);
     }
 
@@ -140,9 +140,9 @@ void Session::reset_for_exercise(bool started)
 
     read_instrument();
 
-    ui_.enable(Control::Timer1);
+    ui_.enable(Control::meter_drift_timer);
     time_on_task_.start();
-    select_radio_item(Control::RadioGroup1, -1);
+    select_radio_item(Control::answer_list, -1);
 }
 
 // One instrument case holds either meter: the other one's controls go.
@@ -197,7 +197,7 @@ void Session::select_radio_item(Control group, int index)
 void Session::radio_item_clicked(Control group)
 {
     switch (group) {
-    case Control::RadioGroup1:
+    case Control::answer_list:
         choose_part_to_replace();
         break;
     case Control::Scope_Vertical_Gain_Radiogroup:

@@ -19,7 +19,7 @@ void Session::grade_selected_part()
     if (!scorecard_.open_for_grading())
         return;
     ui_.turn_notebook_to(Translate("Velmora", "User Score"));
-    const int chosen = ui_.selected_item(Control::RadioGroup1) + 1;
+    const int chosen = ui_.selected_item(Control::answer_list) + 1;
     problems_.reveal_regulator_fault();
     // No part chosen is never the answer.
     const bool right = chosen >= 1 && chosen == problems_.fault_code();
@@ -54,7 +54,7 @@ void Session::grade_selected_part()
             Translate("Velmora", "Select \"NEXT ITEM\" to go on to the next bad power supply"));
         set_score_colour(Colour::Red);
         point_to_right_answer();
-        ui_.disable(Control::RadioGroup1);
+        ui_.disable(Control::answer_list);
         close_graded_supply();
         break;
     case Scorecard::Grade::Refused:
@@ -67,19 +67,19 @@ void Session::grade_selected_part()
 // the tenth, "Score Printing") goes on.
 void Session::close_graded_supply()
 {
-    ui_.disable(Control::TabbedNotebook1);
-    ui_.hide(Control::Replace_part_button);
-    ui_.show(Control::Screen_total_cover_for_next_selection);
+    ui_.disable(Control::notebook);
+    ui_.hide(Control::grade_button);
+    ui_.show(Control::graded_supply_cover);
     ui_.show(Control::Score_page_text_cover_panel);
-    ui_.show(Control::Score_Next_Item_Button);
+    ui_.show(Control::next_supply_button);
     if (problems_.is_last())
         offer_certificate();
 }
 
 void Session::point_to_right_answer()
 {
-    ui_.move(Control::Right_Answer_arrow_pointer_picture, 425, 254 + 14 * problems_.fault_code());
-    ui_.show(Control::Right_Answer_arrow_pointer_picture);
+    ui_.move(Control::right_answer_arrow, 425, 254 + 14 * problems_.fault_code());
+    ui_.show(Control::right_answer_arrow);
 }
 
 void Session::offer_certificate()
@@ -87,18 +87,18 @@ void Session::offer_certificate()
     ui_.set_text(Control::User_Score_third_line, " ");
     ui_.set_text(Control::User_Score_line_five,
         Translate("Velmora", "Your exercise is complete. Click the button below to proceed."));
-    ui_.set_text(Control::Score_Next_Item_Button, Translate("Velmora", "Score Printing"));
+    ui_.set_text(Control::next_supply_button, Translate("Velmora", "Score Printing"));
 }
 
 // The answer list is the bridge board's; the smaller boards have fewer parts
 // and their extra items cannot be chosen.
 void Session::choose_part_to_replace()
 {
-    const int index = ui_.selected_item(Control::RadioGroup1);
+    const int index = ui_.selected_item(Control::answer_list);
     const std::string& type = supply_.type();
     const bool beyond_board = (type == "fullwave" && index > 8) || (type == "halfwave" && index > 7);
     if (beyond_board)
-        select_radio_item(Control::RadioGroup1, -1);
+        select_radio_item(Control::answer_list, -1);
 }
 
 bool Session::certificate_due() const
@@ -116,11 +116,11 @@ void Session::next_supply()
         return;
     }
     problems_.next();
-    ui_.show(Control::Replace_part_button);
+    ui_.show(Control::grade_button);
     ui_.hide(Control::Score_page_text_cover_panel);
-    ui_.hide(Control::Screen_total_cover_for_next_selection);
-    ui_.hide(Control::Right_Answer_arrow_pointer_picture);
-    ui_.enable(Control::RadioGroup1);
+    ui_.hide(Control::graded_supply_cover);
+    ui_.hide(Control::right_answer_arrow);
+    ui_.enable(Control::answer_list);
     set_score_colour(Colour::Blue);
     return_probe_to_ground();
     read_instrument();
@@ -130,9 +130,9 @@ void Session::next_supply()
     ui_.set_text(
         Control::User_Score_line_four, Translate("Velmora", "Test the circuit then select the part to replace."));
     ui_.set_text(Control::User_Score_line_five, " ");
-    select_radio_item(Control::RadioGroup1, -1);
+    select_radio_item(Control::answer_list, -1);
     set_up_supply();
-    ui_.enable(Control::TabbedNotebook1);
+    ui_.enable(Control::notebook);
     scorecard_.start_supply();
 }
 

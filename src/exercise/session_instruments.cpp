@@ -207,14 +207,14 @@ void Session::test_part_on_ohmmeter(Control part)
 void Session::show_ohmmeter_with(
     Control board_picture, Control second_board_picture, Control ohmmeter_picture, int part)
 {
-    ui_.hide(Control::Replace_part_button);
+    ui_.hide(Control::grade_button);
     ui_.show(Control::mask_for_board_scope);
     ohmmeter_.take_part(part);
     // The voltmeter's reading comes back when the part leaves the ohmmeter.
     ui_.set_text(Control::Voltmeter_Display, Translate("Velmora", "OFF"));
     ui_.show(board_picture);
     ui_.show(second_board_picture);
-    ui_.hide(Control::TabbedNotebook1);
+    ui_.hide(Control::notebook);
     ui_.show(ohmmeter_picture);
     ui_.disable(Control::Scope_AC_DC_Selection);
     freeze_oscilloscope();
@@ -277,7 +277,7 @@ void Session::leave_ohmmeter()
     const bool voltmeter_was_off = ohmmeter_.has_part();
     ohmmeter_.remove_part();
     hide_ohmmeter_parts();
-    ui_.show(Control::TabbedNotebook1);
+    ui_.show(Control::notebook);
     if (voltmeter_was_off)
         ui_.set_text(Control::Voltmeter_Display, voltmeter_shown_);
     ui_.set_text(Control::ohmmeter_display, Translate("Velmora", "OFF"));
@@ -285,7 +285,7 @@ void Session::leave_ohmmeter()
     // Leaving the ohmmeter (or the exercise) gives the grading button back
     // only to a supply that still waits for its grade.
     if (scorecard_.open_for_grading())
-        ui_.show(Control::Replace_part_button);
+        ui_.show(Control::grade_button);
     unfreeze_oscilloscope();
 }
 

@@ -56,24 +56,24 @@ void Session::start_exercise(const Exercise_button& exercise)
 
 void Session::show_information(bool general_information)
 {
-    ui_.show(Control::Panel_for_memo);
+    ui_.show(Control::information_panel);
     if (general_information) {
-        ui_.show(Control::Memo1);
-        ui_.hide(Control::Memo2);
-        ui_.set_text(Control::Memo_heading_label, Translate("Velmora", "General Program Information"));
+        ui_.show(Control::general_information_memo);
+        ui_.hide(Control::operating_instructions_memo);
+        ui_.set_text(Control::information_heading, Translate("Velmora", "General Program Information"));
     } else {
-        ui_.hide(Control::Memo1);
-        ui_.show(Control::Memo2);
-        ui_.set_text(Control::Memo_heading_label, Translate("Velmora", "Program Operating Instructions"));
+        ui_.hide(Control::general_information_memo);
+        ui_.show(Control::operating_instructions_memo);
+        ui_.set_text(Control::information_heading, Translate("Velmora", "Program Operating Instructions"));
     }
 }
 
 void Session::close_information()
 {
-    ui_.hide(Control::Panel_for_memo);
-    ui_.hide(Control::Memo1);
-    ui_.hide(Control::Memo2);
-    ui_.set_text(Control::Memo_heading_label, Translate("Velmora", "Program Operating Instructions"));
+    ui_.hide(Control::information_panel);
+    ui_.hide(Control::general_information_memo);
+    ui_.hide(Control::operating_instructions_memo);
+    ui_.set_text(Control::information_heading, Translate("Velmora", "Program Operating Instructions"));
 }
 
 // The menu's board picture changes between the bridge and the full-wave

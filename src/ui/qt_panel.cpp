@@ -64,7 +64,7 @@ Qt_panel::Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer)
 {
     for (int i = 0; i < Control_count; ++i) {
         const auto c = static_cast<Control>(i);
-        if (c == Control::Timer1)
+        if (c == Control::meter_drift_timer)
             continue;
         const QString name = QString::fromLatin1(Control_name(c).data(), static_cast<qsizetype>(Control_name(c).size()));
         QWidget* w = page(Control_page(c))->design_root()->findChild<QWidget*>(name);
@@ -81,7 +81,7 @@ QWidget* Qt_panel::widget(Control c) const
 
 void Qt_panel::show(Control c)
 {
-    if (c == Control::Timer1)
+    if (c == Control::meter_drift_timer)
         return drift_timer_->start();
     widget(c)->show();
     Update_reachable(page(Control_page(c)), widget(c));
@@ -89,7 +89,7 @@ void Qt_panel::show(Control c)
 
 void Qt_panel::hide(Control c)
 {
-    if (c == Control::Timer1)
+    if (c == Control::meter_drift_timer)
         return drift_timer_->stop();
     widget(c)->hide();
     Update_reachable(page(Control_page(c)), widget(c));
@@ -97,7 +97,7 @@ void Qt_panel::hide(Control c)
 
 void Qt_panel::enable(Control c)
 {
-    if (c == Control::Timer1)
+    if (c == Control::meter_drift_timer)
         return drift_timer_->start();
     if (auto* tabs = qobject_cast<QTabWidget*>(widget(c)))
         return tabs->tabBar()->setEnabled(true);
@@ -106,7 +106,7 @@ void Qt_panel::enable(Control c)
 
 void Qt_panel::disable(Control c)
 {
-    if (c == Control::Timer1)
+    if (c == Control::meter_drift_timer)
         return drift_timer_->stop();
     // A locked notebook keeps its page readable; only its tabs stop turning.
     if (auto* tabs = qobject_cast<QTabWidget*>(widget(c)))
@@ -172,7 +172,7 @@ void Qt_panel::select_item(Control group, int index)
 
 void Qt_panel::turn_notebook_to(const std::string& page_caption)
 {
-    auto* tabs = qobject_cast<QTabWidget*>(widget(Control::TabbedNotebook1));
+    auto* tabs = qobject_cast<QTabWidget*>(widget(Control::notebook));
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->tabText(i) == Q(page_caption))
             tabs->setCurrentIndex(i);

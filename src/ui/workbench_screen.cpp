@@ -154,7 +154,7 @@ Workbench_screen::Workbench_screen()
     auto* mask = new Shape(root, Name(Control::mask_for_board_scope), QColor(), 0, QColor());
     mask->setGeometry(0, -1, 663, 263);
     mask->hide();
-    auto* cover = Make_picture(root, Name(Control::Screen_total_cover_for_next_selection), {14, -5, 625, 504}, {});
+    auto* cover = Make_picture(root, Name(Control::graded_supply_cover), {14, -5, 625, 504}, {});
     cover->hide();
 
     // Window controls.
@@ -234,16 +234,16 @@ void Workbench_screen::set_tab_order(QWidget* root)
     }
     for (Control c : { Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow,
              Control::scope_right_arrow, Control::ohmmeter_on_button, Control::ohmmeter_change_sign_button,
-             Control::ohmmeter_off_button, Control::ohmmeter_cancel_button, Control::TabbedNotebook1 })
+             Control::ohmmeter_off_button, Control::ohmmeter_cancel_button, Control::notebook })
         add(c);
-    auto* list = root->findChild<Radio_group*>(Name(Control::RadioGroup1));
+    auto* list = root->findChild<Radio_group*>(Name(Control::answer_list));
     for (int i = 0; i < list->count(); ++i)
         order.push_back(list->item(i));
-    for (Control c : { Control::Replace_part_button, Control::Score_Next_Item_Button })
+    for (Control c : { Control::grade_button, Control::next_supply_button })
         add(c);
     // The lesson's button stands beside the next-supply button.
     order.push_back(root->findChild<QWidget*>(QStringLiteral("Explain_button")));
-    add(Control::Quit_button_one);
+    add(Control::quit_exercise_button);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -406,10 +406,10 @@ void Workbench_screen::connect_to(Session& session)
     on_click(Control::ohmmeter_off_button, &Session::switch_ohmmeter_off);
     on_click(Control::ohmmeter_change_sign_button, &Session::reverse_ohmmeter_leads);
     on_click(Control::ohmmeter_cancel_button, &Session::put_part_back);
-    on_click(Control::Replace_part_button, &Session::grade_selected_part);
-    on_click(Control::Quit_button_one, &Session::quit_exercise);
-    on_click(Control::Score_Next_Item_Button, &Session::next_supply);
-    for (Control group : {Control::RadioGroup1, Control::Scope_Vertical_Gain_Radiogroup, Control::Scope_AC_DC_Selection})
+    on_click(Control::grade_button, &Session::grade_selected_part);
+    on_click(Control::quit_exercise_button, &Session::quit_exercise);
+    on_click(Control::next_supply_button, &Session::next_supply);
+    for (Control group : {Control::answer_list, Control::Scope_Vertical_Gain_Radiogroup, Control::Scope_AC_DC_Selection})
         connect(static_cast<Radio_group*>(find(group)), &Radio_group::item_chosen, this,
                 [&session, group] { session.radio_item_clicked(group); });
     auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
@@ -491,7 +491,7 @@ void Workbench_screen::build_ohmmeter(QWidget* root)
 void Workbench_screen::build_notebook(QWidget* root)
 {
     auto* tabs = new QTabWidget(root);
-    tabs->setObjectName(Name(Control::TabbedNotebook1));
+    tabs->setObjectName(Name(Control::notebook));
     tabs->setGeometry(2, 265, 422, 209);
     tabs->setFont(Ui_font(11));
     tabs->setDocumentMode(false);
@@ -560,14 +560,14 @@ void Workbench_screen::build_notebook(QWidget* root)
 void Workbench_screen::build_answer(QWidget* root)
 {
     auto* score_cover = Make_panel(root, Name(Control::Score_page_text_cover_panel), {25, 381, 379, 78}, Silver);
-    Make_button(score_cover, Name(Control::Score_Next_Item_Button), { 127, 40, 116, 24 },
+    Make_button(score_cover, Name(Control::next_supply_button), { 127, 40, 116, 24 },
         QCoreApplication::translate("Velmora", "Next Power Supply"), Ui_font(11));
     Make_button(score_cover, QStringLiteral("Explain_button"), { 250, 40, 64, 24 },
         QCoreApplication::translate("Velmora", "Explain"), Ui_font(11))
         ->setToolTip(QCoreApplication::translate("Velmora", "What was wrong, and which readings would have shown it"));
     score_cover->hide();
     // The cover over the score page leaves the memo's lines whole.
-    auto* memo = root->findChild<QWidget*>(Name(Control::TabbedNotebook1))->findChild<QLabel*>(QStringLiteral("Memo1"));
+    auto* memo = root->findChild<QWidget*>(Name(Control::notebook))->findChild<QLabel*>(QStringLiteral("Memo1"));
     score_cover->installEventFilter(new Whole_lines_above(memo, score_cover));
 
     std::vector<Radio_group::Item> items;
@@ -580,7 +580,7 @@ void Workbench_screen::build_answer(QWidget* root)
     for (int k = 1; k <= 11; ++k)
         items.push_back({ QCoreApplication::translate("Velmora", names[k - 1]), { 8, 14 * k, 147, 14 } });
     auto* list = new Radio_group(
-        root, Name(Control::RadioGroup1), QCoreApplication::translate("Velmora", "SELECT PART TO REPLACE"), items);
+        root, Name(Control::answer_list), QCoreApplication::translate("Velmora", "SELECT PART TO REPLACE"), items);
     list->setGeometry(454, 264, 159, 173);
     list->setFont(Ui_font(11));
     Set_colours(list, Qt::black, Silver);
@@ -588,16 +588,16 @@ void Workbench_screen::build_answer(QWidget* root)
     list->setAccessibleDescription(list->toolTip());
     list->setAccessibleName(QCoreApplication::translate("Velmora", "SELECT PART TO REPLACE"));
 
-    auto* arrow = Make_picture(root, Name(Control::Right_Answer_arrow_pointer_picture), {425, 264, 31, 31},
+    auto* arrow = Make_picture(root, Name(Control::right_answer_arrow), {425, 264, 31, 31},
                                QStringLiteral("answer_arrow"));
     arrow->setToolTip(QCoreApplication::translate("Velmora", "Points to the correct part to replace."));
     arrow->setAccessibleName(QCoreApplication::translate("Velmora", "Points to the correct part to replace."));
     arrow->setAccessibleDescription(arrow->toolTip());
     arrow->hide();
 
-    Make_button(root, Name(Control::Replace_part_button), { 439, 443, 94, 24 },
+    Make_button(root, Name(Control::grade_button), { 439, 443, 94, 24 },
         QCoreApplication::translate("Velmora", "Grade selection"), Ui_font(11));
-    Make_button(root, Name(Control::Quit_button_one), { 536, 443, 94, 24 },
+    Make_button(root, Name(Control::quit_exercise_button), { 536, 443, 94, 24 },
         QCoreApplication::translate("Velmora", "Quit exercise"), Ui_font(11));
 }
 

@@ -78,13 +78,13 @@ int main(int argc, char* argv[])
         t.test_part_on_ohmmeter(Control::body_of_resistor);
     if (state == "lesson") {
         t.probe(18);
-        app.panel().select_item(Control::RadioGroup1, Answer_item_of(t.fault_code()) - 1);
+        app.panel().select_item(Control::answer_list, Answer_item_of(t.fault_code()) - 1);
         t.grade_selected_part();
         Button(app, "Explain_button")->click();
     }
     if (at({ "certificate", "pdf_message" })) {
         for (int supply = 1; supply <= 10; ++supply) {
-            app.panel().select_item(Control::RadioGroup1, Answer_item_of(t.fault_code()) - 1);
+            app.panel().select_item(Control::answer_list, Answer_item_of(t.fault_code()) - 1);
             t.grade_selected_part();
             t.next_supply();
         }

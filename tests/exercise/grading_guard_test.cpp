@@ -59,7 +59,7 @@ TEST_P(Graded_supply, QuittingDoesNotOfferItForGradingAgain)
         const int total = t.scorecard().total();
         t.quit_exercise();
         ASSERT_EQ(ui.page, Page::Menu);
-        EXPECT_FALSE(ui.is_visible(Control::Replace_part_button));
+        EXPECT_FALSE(ui.is_visible(Control::grade_button));
 
         // Whatever reaches the grading afterwards finds the supply graded.
         const auto texts = Score_texts(ui);
@@ -97,7 +97,7 @@ TEST_P(Graded_supply, TheNextSupplyIsOpenAgain)
 {
     t.next_supply();
     EXPECT_TRUE(t.scorecard().open_for_grading());
-    EXPECT_TRUE(ui.is_visible(Control::Replace_part_button));
+    EXPECT_TRUE(ui.is_visible(Control::grade_button));
     t.probe(19);
     EXPECT_EQ(t.probe_tip().point(), 19);
 }
@@ -110,9 +110,9 @@ TEST(Open_supply, LeavingTheOhmmeterGivesTheGradingButtonBack)
     Seeded_rig rig(77u);
     rig.start("Bridge_Trouble_with_Voltmeter");
     rig.t.test_part_on_ohmmeter(Control::body_of_resistor);
-    EXPECT_FALSE(rig.ui.is_visible(Control::Replace_part_button));
+    EXPECT_FALSE(rig.ui.is_visible(Control::grade_button));
     rig.t.switch_ohmmeter_off();
-    EXPECT_TRUE(rig.ui.is_visible(Control::Replace_part_button));
+    EXPECT_TRUE(rig.ui.is_visible(Control::grade_button));
 }
 
 TEST(No_exercise, GradingBeforeAnyExerciseEarnsNothing)
@@ -122,15 +122,15 @@ TEST(No_exercise, GradingBeforeAnyExerciseEarnsNothing)
         Seeded_rig rig(3u);
         rig.t.continue_from_splash();
         // The workbench behind the menu offers no grading button either.
-        EXPECT_FALSE(rig.ui.is_visible(Control::Replace_part_button));
+        EXPECT_FALSE(rig.ui.is_visible(Control::grade_button));
         const auto texts = Score_texts(rig.ui);
-        rig.ui.select_item(Control::RadioGroup1, item);
+        rig.ui.select_item(Control::answer_list, item);
         for (int click = 0; click < 10; ++click)
             rig.t.grade_selected_part();
         EXPECT_EQ(rig.t.scorecard().total(), 0);
         EXPECT_EQ(rig.t.scorecard().wrong_tries(), 0);
         EXPECT_EQ(Score_texts(rig.ui), texts);
-        EXPECT_FALSE(rig.ui.is_visible(Control::Score_Next_Item_Button));
+        EXPECT_FALSE(rig.ui.is_visible(Control::next_supply_button));
     }
 }
 
@@ -138,10 +138,10 @@ TEST(No_exercise, PracticeIsNeverGraded)
 {
     Seeded_rig rig(3u);
     rig.start("Fullwave_Practice_with_Scope");
-    rig.ui.select_item(Control::RadioGroup1, No_fault - 1);
+    rig.ui.select_item(Control::answer_list, No_fault - 1);
     rig.t.grade_selected_part();
     EXPECT_EQ(rig.t.scorecard().total(), 0);
-    EXPECT_FALSE(rig.ui.is_visible(Control::Score_Next_Item_Button));
+    EXPECT_FALSE(rig.ui.is_visible(Control::next_supply_button));
     EXPECT_EQ(rig.ui.text(Control::User_Score_line_four), "Test the circuit then select the part to replace.");
 }
 
@@ -153,7 +153,7 @@ TEST(No_selection, IsAlwaysAWrongGrading)
         Seeded_rig rig(3u);
         rig.start("Bridge_Trouble_with_Voltmeter");
         Test_access::faults(rig.t)[1] = static_cast<std::int16_t>(code);
-        rig.ui.select_item(Control::RadioGroup1, -1);
+        rig.ui.select_item(Control::answer_list, -1);
         rig.t.grade_selected_part();
         EXPECT_EQ(rig.t.scorecard().wrong_tries(), 1);
         EXPECT_EQ(rig.t.scorecard().total(), 0);

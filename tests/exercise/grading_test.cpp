@@ -164,13 +164,13 @@ TEST_F(Grading, CorrectAnswerLocksTheSupplyAndOffersTheNextOne)
     rig.pick(4);
     t.grade_selected_part();
     EXPECT_EQ(ui.notebook_page, "User Score");
-    EXPECT_FALSE(ui.is_enabled(Control::TabbedNotebook1));
-    EXPECT_FALSE(ui.is_visible(Control::Replace_part_button));
-    EXPECT_TRUE(ui.is_visible(Control::Screen_total_cover_for_next_selection));
+    EXPECT_FALSE(ui.is_enabled(Control::notebook));
+    EXPECT_FALSE(ui.is_visible(Control::grade_button));
+    EXPECT_TRUE(ui.is_visible(Control::graded_supply_cover));
     EXPECT_TRUE(ui.is_visible(Control::Score_page_text_cover_panel));
-    EXPECT_TRUE(ui.is_visible(Control::Score_Next_Item_Button));
-    EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Next Power Supply");
-    EXPECT_FALSE(ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
+    EXPECT_TRUE(ui.is_visible(Control::next_supply_button));
+    EXPECT_EQ(ui.text(Control::next_supply_button), "Next Power Supply");
+    EXPECT_FALSE(ui.is_visible(Control::right_answer_arrow));
     for (Control c : Score_lines)
         EXPECT_EQ(ui.font_colour(c), Colour::Blue);
 }
@@ -181,11 +181,11 @@ TEST_F(Grading, WrongAnswerTurnsToTheScoresButKeepsTheSupplyOpen)
     rig.pick(0);
     t.grade_selected_part();
     EXPECT_EQ(ui.notebook_page, "User Score");
-    EXPECT_TRUE(ui.is_enabled(Control::TabbedNotebook1));
-    EXPECT_TRUE(ui.is_enabled(Control::RadioGroup1));
-    EXPECT_TRUE(ui.is_visible(Control::Replace_part_button));
-    EXPECT_FALSE(ui.is_visible(Control::Screen_total_cover_for_next_selection));
-    EXPECT_FALSE(ui.is_visible(Control::Score_Next_Item_Button));
+    EXPECT_TRUE(ui.is_enabled(Control::notebook));
+    EXPECT_TRUE(ui.is_enabled(Control::answer_list));
+    EXPECT_TRUE(ui.is_visible(Control::grade_button));
+    EXPECT_FALSE(ui.is_visible(Control::graded_supply_cover));
+    EXPECT_FALSE(ui.is_visible(Control::next_supply_button));
 }
 
 struct Arrow_case {
@@ -211,8 +211,8 @@ TEST_P(Third_wrong_grading, ShowsTheArrowTurnsRedAndEndsTheSupply)
         rig.grade_wrong();
     const Memory_panel& ui = rig.ui;
 
-    EXPECT_TRUE(ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
-    EXPECT_EQ(ui.position(Control::Right_Answer_arrow_pointer_picture), (Point{425, 254 + 14 * c.answer_item}));
+    EXPECT_TRUE(ui.is_visible(Control::right_answer_arrow));
+    EXPECT_EQ(ui.position(Control::right_answer_arrow), (Point{425, 254 + 14 * c.answer_item}));
     EXPECT_EQ(Test_access::faults(rig.t)[1], c.answer_item);
     for (Control line : Score_lines)
         EXPECT_EQ(ui.font_colour(line), Colour::Red);
@@ -223,13 +223,13 @@ TEST_P(Third_wrong_grading, ShowsTheArrowTurnsRedAndEndsTheSupply)
     EXPECT_EQ(Test_access::total(rig.t), 0);
     EXPECT_EQ(Test_access::wrong_tries(rig.t), 0);
     EXPECT_EQ(Test_access::points(rig.t), 13);
-    EXPECT_FALSE(ui.is_enabled(Control::RadioGroup1));
-    EXPECT_FALSE(ui.is_enabled(Control::TabbedNotebook1));
-    EXPECT_FALSE(ui.is_visible(Control::Replace_part_button));
-    EXPECT_TRUE(ui.is_visible(Control::Screen_total_cover_for_next_selection));
+    EXPECT_FALSE(ui.is_enabled(Control::answer_list));
+    EXPECT_FALSE(ui.is_enabled(Control::notebook));
+    EXPECT_FALSE(ui.is_visible(Control::grade_button));
+    EXPECT_TRUE(ui.is_visible(Control::graded_supply_cover));
     EXPECT_TRUE(ui.is_visible(Control::Score_page_text_cover_panel));
-    EXPECT_TRUE(ui.is_visible(Control::Score_Next_Item_Button));
-    EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Next Power Supply");
+    EXPECT_TRUE(ui.is_visible(Control::next_supply_button));
+    EXPECT_EQ(ui.text(Control::next_supply_button), "Next Power Supply");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, Third_wrong_grading,
@@ -271,7 +271,7 @@ TEST_P(Part_selection, ClickBeyondTheBoardsDiodesClearsIt)
     rig.start(c.supply_button);
     rig.pick(2);
     rig.pick(c.index);
-    EXPECT_EQ(rig.ui.selected_item(Control::RadioGroup1), c.kept);
+    EXPECT_EQ(rig.ui.selected_item(Control::answer_list), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,13 +315,13 @@ TEST(next_supply, SetsUpTheNextProblemFresh)
     t.next_supply();
     EXPECT_EQ(Test_access::current_problem(t), 2);
     EXPECT_EQ(t.fault_code(), Test_access::faults(t)[2]);
-    EXPECT_TRUE(ui.is_visible(Control::Replace_part_button));
+    EXPECT_TRUE(ui.is_visible(Control::grade_button));
     EXPECT_FALSE(ui.is_visible(Control::Score_page_text_cover_panel));
-    EXPECT_FALSE(ui.is_visible(Control::Screen_total_cover_for_next_selection));
-    EXPECT_FALSE(ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
-    EXPECT_TRUE(ui.is_enabled(Control::RadioGroup1));
-    EXPECT_TRUE(ui.is_enabled(Control::TabbedNotebook1));
-    EXPECT_EQ(ui.selected_item(Control::RadioGroup1), -1);
+    EXPECT_FALSE(ui.is_visible(Control::graded_supply_cover));
+    EXPECT_FALSE(ui.is_visible(Control::right_answer_arrow));
+    EXPECT_TRUE(ui.is_enabled(Control::answer_list));
+    EXPECT_TRUE(ui.is_enabled(Control::notebook));
+    EXPECT_EQ(ui.selected_item(Control::answer_list), -1);
     for (Control line : Score_lines)
         EXPECT_EQ(ui.font_colour(line), Colour::Blue);
     EXPECT_EQ(ui.position(Control::red_probe_tip_icon), (Point{15, 165}));
@@ -372,7 +372,7 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
     rig.start("Halfwave_Trouble_with_Voltmeter");
     for (int p = 1; p < 10; ++p) {
         rig.solve();
-        EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Next Power Supply") << "supply " << p;
+        EXPECT_EQ(ui.text(Control::next_supply_button), "Next Power Supply") << "supply " << p;
         t.next_supply();
     }
     ASSERT_EQ(Test_access::current_problem(t), 10);
@@ -387,8 +387,8 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
     EXPECT_EQ(ui.text(Control::User_Score_third_line), " ");
     EXPECT_EQ(ui.text(Control::User_Score_line_five), Complete);
     EXPECT_EQ(ui.text(Control::User_Score_line_four), solved ? Right : Wrong_3);
-    EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Score Printing");
-    EXPECT_TRUE(ui.is_visible(Control::Score_Next_Item_Button));
+    EXPECT_EQ(ui.text(Control::next_supply_button), "Score Printing");
+    EXPECT_TRUE(ui.is_visible(Control::next_supply_button));
     ASSERT_NE(ui.page, Page::Certificate);
 
     const Point probe = ui.position(Control::red_probe_tip_icon);
@@ -399,7 +399,7 @@ TEST_P(Tenth_supply, EndsOnScorePrintingWhichOpensTheCertificate)
     EXPECT_EQ(ui.text(Control::User_Score_top_line), "Power supply 10 of 10 --");
     EXPECT_EQ(ui.text(Control::User_Score_line_five), Complete);
     EXPECT_EQ(ui.position(Control::red_probe_tip_icon), probe);
-    EXPECT_TRUE(ui.is_visible(Control::Screen_total_cover_for_next_selection));
+    EXPECT_TRUE(ui.is_visible(Control::graded_supply_cover));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, Tenth_supply, ::testing::Bool(),
@@ -439,13 +439,13 @@ TEST_P(Quit_answer, OnlyYesLeavesForTheMenu)
         EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
         EXPECT_FALSE(ui.is_visible(Control::resistor_on_ohmmeter));
         EXPECT_FALSE(ui.is_visible(Control::mask_for_board_scope));
-        EXPECT_TRUE(ui.is_visible(Control::TabbedNotebook1));
+        EXPECT_TRUE(ui.is_visible(Control::notebook));
         EXPECT_EQ(ui.text(Control::ohmmeter_display), "OFF");
     } else {
         EXPECT_EQ(ui.page, Page::Workbench);
         EXPECT_EQ(Test_access::ohmmeter_on(t), 1);
         EXPECT_TRUE(ui.is_visible(Control::resistor_on_ohmmeter));
-        EXPECT_FALSE(ui.is_visible(Control::TabbedNotebook1));
+        EXPECT_FALSE(ui.is_visible(Control::notebook));
         EXPECT_NE(ui.text(Control::ohmmeter_display), "OFF");
     }
 }

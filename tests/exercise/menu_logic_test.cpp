@@ -77,7 +77,7 @@ class Information_panel : public ::testing::TestWithParam<Panel_case> {};
 TEST_P(Information_panel, ShowsOneMemoAtATime)
 {
     Seeded_rig rig(1u);
-    rig.ui.set_text(Control::Memo_heading_label, "untouched");
+    rig.ui.set_text(Control::information_heading, "untouched");
     for (int click : GetParam().clicks) {
         if (click == 1)
             rig.t.show_information(true);
@@ -87,10 +87,10 @@ TEST_P(Information_panel, ShowsOneMemoAtATime)
             rig.t.close_information();
     }
     const Panel_state& want = GetParam().after;
-    EXPECT_EQ(rig.ui.is_visible(Control::Panel_for_memo), want.panel);
-    EXPECT_EQ(rig.ui.is_visible(Control::Memo1), want.memo1);
-    EXPECT_EQ(rig.ui.is_visible(Control::Memo2), want.memo2);
-    EXPECT_EQ(rig.ui.text(Control::Memo_heading_label), want.heading);
+    EXPECT_EQ(rig.ui.is_visible(Control::information_panel), want.panel);
+    EXPECT_EQ(rig.ui.is_visible(Control::general_information_memo), want.memo1);
+    EXPECT_EQ(rig.ui.is_visible(Control::operating_instructions_memo), want.memo2);
+    EXPECT_EQ(rig.ui.text(Control::information_heading), want.heading);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,9 +111,9 @@ TEST(Information_panel_state, SurvivesAnExerciseAndComingBackToTheMenu)
     rig.start("Halfwave_Trouble_with_Voltmeter");
     rig.ui.confirm_answer = Answer::Yes;
     rig.t.quit_exercise();
-    EXPECT_TRUE(rig.ui.is_visible(Control::Panel_for_memo));
-    EXPECT_TRUE(rig.ui.is_visible(Control::Memo2));
-    EXPECT_FALSE(rig.ui.is_visible(Control::Memo1));
+    EXPECT_TRUE(rig.ui.is_visible(Control::information_panel));
+    EXPECT_TRUE(rig.ui.is_visible(Control::operating_instructions_memo));
+    EXPECT_FALSE(rig.ui.is_visible(Control::general_information_memo));
 }
 
 // ---- the animation --------------------------------------------------------------------

@@ -64,19 +64,19 @@ TEST_P(Every_exercise, LeavesTheStartingStateOfTheFirstProblem)
     EXPECT_EQ(Test_access::trace_horizontal(t), 10.0);
     EXPECT_EQ(ui.selected_item(Control::Scope_Vertical_Gain_Radiogroup), 3);
     EXPECT_EQ(ui.selected_item(Control::Scope_AC_DC_Selection), 0);
-    EXPECT_EQ(ui.selected_item(Control::RadioGroup1), -1);
+    EXPECT_EQ(ui.selected_item(Control::answer_list), -1);
     EXPECT_EQ(ui.position(Control::red_probe_tip_icon), (Point{15, 165}));
     EXPECT_EQ(Test_access::last_charged(t).left, 15);
     EXPECT_EQ(Test_access::last_charged(t).top, 165);
     EXPECT_EQ(ui.text(Control::ohmmeter_display), "OFF");
     EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
     EXPECT_EQ(ui.notebook_page, "Part Specifications");
-    EXPECT_TRUE(ui.is_enabled(Control::TabbedNotebook1));
-    EXPECT_TRUE(ui.is_enabled(Control::Timer1)) << "meter drift timer";
-    EXPECT_EQ(ui.text(Control::Score_Next_Item_Button), "Next Power Supply");
-    for (Control c : {Control::Score_page_text_cover_panel, Control::Screen_total_cover_for_next_selection,
-                      Control::Oscilloscope_Storage_Mode_Message, Control::Right_Answer_arrow_pointer_picture,
-                      Control::Score_Next_Item_Button, Control::mask_for_board_scope, Control::diode_on_ohmmeter,
+    EXPECT_TRUE(ui.is_enabled(Control::notebook));
+    EXPECT_TRUE(ui.is_enabled(Control::meter_drift_timer)) << "meter drift timer";
+    EXPECT_EQ(ui.text(Control::next_supply_button), "Next Power Supply");
+    for (Control c : {Control::Score_page_text_cover_panel, Control::graded_supply_cover,
+                      Control::Oscilloscope_Storage_Mode_Message, Control::right_answer_arrow,
+                      Control::next_supply_button, Control::mask_for_board_scope, Control::diode_on_ohmmeter,
                       Control::resistor_on_ohmmeter, Control::plus_minus_reversed})
         EXPECT_FALSE(ui.is_visible(c)) << Name(c);
 }
@@ -111,9 +111,9 @@ TEST_P(Every_exercise, ShowsGradingControlsOnlyWhenTroubleshooting)
     const bool practice = GetParam().practice == 1;
     EXPECT_EQ(ui.is_visible(Control::Grade_Information_Cover_Panel), practice);
     EXPECT_EQ(ui.is_visible(Control::No_scoring_memo_for_practice), practice);
-    EXPECT_EQ(ui.is_visible(Control::Replace_part_button), !practice);
-    EXPECT_EQ(ui.is_enabled(Control::RadioGroup1), !practice);
-    EXPECT_FALSE(ui.is_visible(Control::Score_Next_Item_Button));
+    EXPECT_EQ(ui.is_visible(Control::grade_button), !practice);
+    EXPECT_EQ(ui.is_enabled(Control::answer_list), !practice);
+    EXPECT_FALSE(ui.is_visible(Control::next_supply_button));
     EXPECT_EQ(t.fault_code() == No_fault, practice);
 }
 
@@ -171,9 +171,9 @@ TEST(Reset, NextExerciseUndoesTheLayoutOfThePreviousOne)
             const std::string supply(after.supply);
             ASSERT_EQ(ui.is_visible(Control::Voltmeter_Display), after.voltmeter == 1);
             ASSERT_EQ(ui.is_visible(Control::Scope_screen_plot), after.voltmeter == 0);
-            ASSERT_EQ(ui.is_visible(Control::Replace_part_button), after.practice == 0);
+            ASSERT_EQ(ui.is_visible(Control::grade_button), after.practice == 0);
             ASSERT_EQ(ui.is_visible(Control::Grade_Information_Cover_Panel), after.practice == 1);
-            ASSERT_EQ(ui.is_enabled(Control::RadioGroup1), after.practice == 0);
+            ASSERT_EQ(ui.is_enabled(Control::answer_list), after.practice == 0);
             ASSERT_EQ(ui.is_visible(Control::half_wave_overlay_picture), supply == "halfwave");
             ASSERT_EQ(ui.is_visible(Control::full_wave_overlay_picture), supply == "fullwave");
             ASSERT_EQ(ui.is_visible(Control::bridge_overlay_picture), supply == "bridge");
@@ -231,20 +231,20 @@ TEST(Reset, FailedSupplyOfAnEarlierExerciseLeavesNoTrace)
     rig.grade_wrong();
     rig.grade_wrong();
     ASSERT_EQ(rig.ui.font_colour(Control::User_Score_top_line), Colour::Red);
-    ASSERT_FALSE(rig.ui.is_enabled(Control::TabbedNotebook1));
-    ASSERT_FALSE(rig.ui.is_enabled(Control::RadioGroup1));
-    ASSERT_TRUE(rig.ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
+    ASSERT_FALSE(rig.ui.is_enabled(Control::notebook));
+    ASSERT_FALSE(rig.ui.is_enabled(Control::answer_list));
+    ASSERT_TRUE(rig.ui.is_visible(Control::right_answer_arrow));
     t.quit_exercise();
 
     rig.start("Fullwave_Trouble_with_Voltmeter");
     for (Control c : Score_lines)
         EXPECT_EQ(rig.ui.font_colour(c), Colour::Blue) << Name(c);
-    EXPECT_TRUE(rig.ui.is_enabled(Control::TabbedNotebook1));
-    EXPECT_TRUE(rig.ui.is_enabled(Control::RadioGroup1));
-    EXPECT_FALSE(rig.ui.is_visible(Control::Right_Answer_arrow_pointer_picture));
-    EXPECT_FALSE(rig.ui.is_visible(Control::Screen_total_cover_for_next_selection));
+    EXPECT_TRUE(rig.ui.is_enabled(Control::notebook));
+    EXPECT_TRUE(rig.ui.is_enabled(Control::answer_list));
+    EXPECT_FALSE(rig.ui.is_visible(Control::right_answer_arrow));
+    EXPECT_FALSE(rig.ui.is_visible(Control::graded_supply_cover));
     EXPECT_FALSE(rig.ui.is_visible(Control::Score_page_text_cover_panel));
-    EXPECT_TRUE(rig.ui.is_visible(Control::Replace_part_button));
+    EXPECT_TRUE(rig.ui.is_visible(Control::grade_button));
 }
 
 TEST(Reset, CompletedExerciseGetsItsNextSupplyButtonBack)
@@ -254,10 +254,10 @@ TEST(Reset, CompletedExerciseGetsItsNextSupplyButtonBack)
     rig.start("Halfwave_Trouble_with_Voltmeter");
     Test_access::current_problem(t) = 10;
     rig.solve();
-    ASSERT_EQ(rig.ui.text(Control::Score_Next_Item_Button), "Score Printing");
+    ASSERT_EQ(rig.ui.text(Control::next_supply_button), "Score Printing");
     t.quit_exercise();
     rig.start("Halfwave_Trouble_with_Voltmeter");
-    EXPECT_EQ(rig.ui.text(Control::Score_Next_Item_Button), "Next Power Supply");
+    EXPECT_EQ(rig.ui.text(Control::next_supply_button), "Next Power Supply");
 }
 
 TEST(Reset, ScopeSettingsOfAnEarlierExerciseAreRestored)
@@ -293,7 +293,7 @@ TEST(Reset, WorkbenchCreationShowsTheVoltmeterLayoutAndDrawsNoFaults)
     EXPECT_FALSE(ui.is_visible(Control::Full_wave_schematic_Diagram));
     EXPECT_FALSE(ui.is_visible(Control::half_wave_schematic));
     EXPECT_EQ(ui.text(Control::ohmmeter_display), "OFF");
-    EXPECT_TRUE(ui.is_enabled(Control::Timer1));
+    EXPECT_TRUE(ui.is_enabled(Control::meter_drift_timer));
     // Two voltmeter readings of the ground point and two parameter draws;
     // the two group selections before the probe stands anywhere read nothing.
     Scripted_random parameters_only;

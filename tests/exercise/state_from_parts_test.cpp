@@ -40,13 +40,13 @@ TEST(State_from_parts, TheCertificateFollowsTheTenthGradeNotTheButtonsCaption)
     for (int supply = 1; supply < 10; ++supply) {
         rig.solve();
         // A caption on screen that happens to read like the last one changes nothing.
-        rig.ui.set_text(Control::Score_Next_Item_Button, "Score Printing");
+        rig.ui.set_text(Control::next_supply_button, "Score Printing");
         ASSERT_FALSE(t.certificate_due());
         t.next_supply();
         ASSERT_EQ(rig.ui.page, Page::Workbench) << "supply " << supply;
     }
     rig.solve();
-    rig.ui.set_text(Control::Score_Next_Item_Button, "Next Power Supply");
+    rig.ui.set_text(Control::next_supply_button, "Next Power Supply");
     EXPECT_TRUE(t.certificate_due());
     t.next_supply();
     EXPECT_EQ(rig.ui.page, Page::Certificate);

@@ -270,8 +270,8 @@ TEST(OhmmeterShow, DoubleClickPutsThePartOnTheOhmmeter)
         expected.insert(Control::mask_for_board_scope);
         EXPECT_EQ(Visible_ohmmeter_pictures(bench.panel), expected);
         EXPECT_EQ(Test_access::ohmmeter_part(t), c.part_under_test);
-        EXPECT_FALSE(bench.panel.is_visible(Control::TabbedNotebook1));
-        EXPECT_FALSE(bench.panel.is_visible(Control::Replace_part_button));
+        EXPECT_FALSE(bench.panel.is_visible(Control::notebook));
+        EXPECT_FALSE(bench.panel.is_visible(Control::grade_button));
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_AC_DC_Selection));
         EXPECT_FALSE(bench.panel.is_enabled(Control::Scope_Vertical_Gain_Radiogroup));
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), "OFF");
@@ -312,8 +312,8 @@ TEST(OhmmeterShow, HiddenDiodeBodiesAndTheCapacitorTakeNoDoubleClick)
         bench.session.test_part_on_ohmmeter(c.part);
 
         EXPECT_TRUE(Visible_ohmmeter_pictures(bench.panel).empty());
-        EXPECT_TRUE(bench.panel.is_visible(Control::TabbedNotebook1));
-        EXPECT_TRUE(bench.panel.is_visible(Control::Replace_part_button));
+        EXPECT_TRUE(bench.panel.is_visible(Control::notebook));
+        EXPECT_TRUE(bench.panel.is_visible(Control::grade_button));
         EXPECT_TRUE(bench.panel.is_enabled(Control::Scope_AC_DC_Selection));
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), voltmeter_text);
     }
@@ -350,12 +350,12 @@ TEST(OhmmeterLeave, PutsEverythingBackWithNormalPolarity)
 
         EXPECT_EQ(Test_access::ohmmeter_on(t), 0);
         EXPECT_TRUE(Visible_ohmmeter_pictures(bench.panel).empty());
-        EXPECT_TRUE(bench.panel.is_visible(Control::TabbedNotebook1));
+        EXPECT_TRUE(bench.panel.is_visible(Control::notebook));
         EXPECT_EQ(bench.text(Control::ohmmeter_display), "OFF");
         EXPECT_EQ(bench.text(Control::Voltmeter_Display), voltmeter_text);
         EXPECT_TRUE(bench.panel.is_enabled(Control::Scope_AC_DC_Selection));
         EXPECT_TRUE(bench.panel.is_enabled(Control::Scope_Vertical_Gain_Radiogroup));
-        EXPECT_EQ(bench.panel.is_visible(Control::Replace_part_button), !c.practice);
+        EXPECT_EQ(bench.panel.is_visible(Control::grade_button), !c.practice);
 
         // the next part starts with normal polarity and charges afresh
         const auto points = Test_access::points(t);

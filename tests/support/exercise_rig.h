@@ -82,8 +82,8 @@ struct Rig {
     // A student's click on an item of "SELECT PART TO REPLACE".
     void pick(int index)
     {
-        ui.select_item(Control::RadioGroup1, index);
-        t.radio_item_clicked(Control::RadioGroup1);
+        ui.select_item(Control::answer_list, index);
+        t.radio_item_clicked(Control::answer_list);
     }
 
     // Picks the right part of the current problem and grades it.

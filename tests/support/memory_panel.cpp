@@ -13,14 +13,14 @@ Memory_panel::Memory_panel()
           Control::plus_minus_reversed, Control::transformer_on_ohmmeter_primary,
           Control::transformer_on_ohmmeter_with_ct, Control::transformer_on_ohmmeter_no_CT, Control::diode_on_ohmmeter,
           Control::resistor_on_ohmmeter, Control::half_wave_schematic, Control::Full_wave_schematic_Diagram,
-          Control::Bridge_type_schematic_2, Control::Right_Answer_arrow_pointer_picture,
-          Control::Screen_total_cover_for_next_selection, Control::Panel_for_memo, Control::Memo1, Control::Memo2})
+          Control::Bridge_type_schematic_2, Control::right_answer_arrow,
+          Control::graded_supply_cover, Control::information_panel, Control::general_information_memo, Control::operating_instructions_memo})
         hide(c);
-    disable(Control::Timer1);
+    disable(Control::meter_drift_timer);
     for (Control c : {Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
                       Control::User_Score_line_four, Control::User_Score_line_five})
         at(c).colour = Colour::Blue;
-    at(Control::Score_Next_Item_Button).text = "Next Power Supply";
+    at(Control::next_supply_button).text = "Next Power Supply";
     move(Control::red_probe_tip_icon, 15, 165);
 }
 

@@ -23,7 +23,7 @@ struct Test_access {
     static void finish_with_tenth_supply(Session& s)
     {
         s.problems_.current_ = 10;
-        s.ui_.select_item(Control::RadioGroup1, Answer_item_of(s.problems_.fault_code()) - 1);
+        s.ui_.select_item(Control::answer_list, Answer_item_of(s.problems_.fault_code()) - 1);
         s.grade_selected_part();
     }
     static int& fault_kinds(Session& s) { return s.problems_.fault_kinds_; }

@@ -23,7 +23,7 @@ void Open_certificate(Screen_driver& d, const char* exercise, int score, std::ui
     Test_access::finish_with_tenth_supply(t);
     Test_access::total(t) = static_cast<std::int16_t>(score);
     Test_access::seconds_on_task(t) = seconds;
-    d.click(Control::Score_Next_Item_Button);
+    d.click(Control::next_supply_button);
     ASSERT_TRUE(d.app().certificate().isVisible());
 }
 

@@ -65,12 +65,12 @@ std::string Exercise_state(Screen_driver& d)
         s << " timer " << timer->isActive() << ' ' << timer->interval();
     for (Control c : { Control::User_Score_top_line, Control::User_Score_second_line, Control::User_Score_third_line,
              Control::User_Score_line_four, Control::User_Score_line_five, Control::Voltmeter_Display,
-             Control::ohmmeter_display, Control::Score_Next_Item_Button })
+             Control::ohmmeter_display, Control::next_supply_button })
         s << " [" << d.text(c) << ']';
-    for (Control c : { Control::Score_page_text_cover_panel, Control::Screen_total_cover_for_next_selection,
-             Control::Right_Answer_arrow_pointer_picture, Control::Replace_part_button })
+    for (Control c : { Control::Score_page_text_cover_panel, Control::graded_supply_cover,
+             Control::right_answer_arrow, Control::grade_button })
         s << ' ' << !d.find(c)->isHidden();
-    s << " selected " << d.app().panel().selected_item(Control::RadioGroup1);
+    s << " selected " << d.app().panel().selected_item(Control::answer_list);
     return s.str();
 }
 
@@ -97,8 +97,8 @@ void Grade_wrong_three_times(Screen_driver& d)
 {
     const int answer = d.session().fault_code() == 6 ? 7 : d.session().fault_code();
     for (int i = 0; i < 3; ++i) {
-        d.click_radio_item(Control::RadioGroup1, answer == 1 ? 1 : 0);
-        d.click(Control::Replace_part_button);
+        d.click_radio_item(Control::answer_list, answer == 1 ? 1 : 0);
+        d.click(Control::grade_button);
     }
 }
 
@@ -117,7 +117,7 @@ TEST(DebriefScreen, OpensAfterGradingShowsTheLessonAndChangesNothing)
     EXPECT_TRUE(Explain_button(d)->focusPolicy() & Qt::TabFocus);
 
     // Tab reaches it from the next-supply button beside it.
-    d.find(Control::Score_Next_Item_Button)->setFocus();
+    d.find(Control::next_supply_button)->setFocus();
     Press(d, Qt::Key_Tab);
     EXPECT_TRUE(Explain_button(d)->hasFocus());
 
@@ -179,7 +179,7 @@ TEST(DebriefScreen, OpensAfterGradingShowsTheLessonAndChangesNothing)
     EXPECT_EQ(Exercise_state(d), before);
 
     // The next supply goes on as if the lesson had never been opened.
-    d.click(Control::Score_Next_Item_Button);
+    d.click(Control::next_supply_button);
     EXPECT_EQ(Test_access::current_problem(d.session()), 2);
     EXPECT_FALSE(Explain_button(d)->isVisible());
 }
@@ -190,14 +190,14 @@ TEST(DebriefScreen, ClosesWhenTheExerciseIsLeftAndPracticeHasNone)
     d.continue_from_splash();
     d.start("Halfwave_Trouble_with_Scope");
     d.click(Test_point_hotspot(15));
-    d.click_radio_item(Control::RadioGroup1, d.session().fault_code() == 6 ? 6 : d.session().fault_code() - 1);
-    d.click(Control::Replace_part_button);
+    d.click_radio_item(Control::answer_list, d.session().fault_code() == 6 ? 6 : d.session().fault_code() - 1);
+    d.click(Control::grade_button);
     d.click(Explain_button(d));
     ASSERT_TRUE(Panel(d)->isVisible());
     EXPECT_EQ(Panel(d)->probe_table()->rowCount(), 1);
 
     d.answer_next_dialog(QMessageBox::Yes);
-    d.click(Control::Quit_button_one);
+    d.click(Control::quit_exercise_button);
     d.start("Halfwave_Practice_with_Scope");
     EXPECT_FALSE(Panel(d)->isVisible());
     EXPECT_TRUE(Panel(d)->markers().empty());
@@ -258,7 +258,7 @@ TEST(DebriefScreen, EveryLessonShowsWholeInEitherLanguage)
                     Panel(d)->close_debrief();
                 }
                 d.answer_next_dialog(QMessageBox::Yes);
-                d.click(Control::Quit_button_one);
+                d.click(Control::quit_exercise_button);
             }
         }
 }

@@ -273,8 +273,8 @@ TEST(Desktop, under_a_dark_system_theme_the_screens_and_dialogs_keep_the_program
         d.continue_from_splash();
         d.start("Bridge_Trouble_with_Scope");
         const QPalette ours = ui::Program_palette();
-        for (Control c : { Control::Replace_part_button, Control::Quit_button_one, Control::RadioGroup1,
-                 Control::TabbedNotebook1, Control::Scope_Vertical_Gain_Radiogroup }) {
+        for (Control c : { Control::grade_button, Control::quit_exercise_button, Control::answer_list,
+                 Control::notebook, Control::Scope_Vertical_Gain_Radiogroup }) {
             QWidget* w = d.find(c);
             ASSERT_NE(w, nullptr);
             SCOPED_TRACE(w->objectName().toStdString());

@@ -84,14 +84,14 @@ TEST(German_screens, workbench_speaks_german_and_reads_with_a_decimal_comma)
     EXPECT_EQ(Text_of(d, Control::User_Score_top_line), QStringLiteral("Netzteil 1 von 10 --"));
     EXPECT_EQ(Text_of(d, Control::User_Score_line_four),
         QStringLiteral("Prüfen Sie die Schaltung und wählen Sie das zu ersetzende Bauteil."));
-    EXPECT_EQ(Text_of(d, Control::Replace_part_button), QStringLiteral("Auswahl bewerten"));
-    EXPECT_EQ(Text_of(d, Control::Quit_button_one), QStringLiteral("Übung beenden"));
+    EXPECT_EQ(Text_of(d, Control::grade_button), QStringLiteral("Auswahl bewerten"));
+    EXPECT_EQ(Text_of(d, Control::quit_exercise_button), QStringLiteral("Übung beenden"));
     EXPECT_EQ(Text_of(d, Control::Component_spec_1), QStringLiteral("Trafo primär = 120 V AC"));
     EXPECT_EQ(
         d.find(Test_point_hotspot(18))->toolTip(), QStringLiteral("Klicken, um die Messspitze hierhin zu setzen."));
     EXPECT_EQ(d.find(Control::body_of_resistor)->toolTip(), QStringLiteral("Doppelklick zum Ohmmeter-Test von R1."));
 
-    auto* notebook = d.find_as<QTabWidget>(Control::TabbedNotebook1);
+    auto* notebook = d.find_as<QTabWidget>(Control::notebook);
     QStringList tabs;
     for (int i = 0; i < notebook->count(); ++i)
         tabs << notebook->tabText(i);
@@ -108,8 +108,8 @@ TEST(German_screens, workbench_speaks_german_and_reads_with_a_decimal_comma)
     EXPECT_FALSE(reading.contains(QLatin1Char('.'))) << reading.toStdString();
 
     // A wrong answer is told in German, and the notebook still turns to the score page.
-    d.click_radio_item(Control::RadioGroup1, 0);
-    d.click(Control::Replace_part_button);
+    d.click_radio_item(Control::answer_list, 0);
+    d.click(Control::grade_button);
     EXPECT_EQ(notebook->tabText(notebook->currentIndex()), QStringLiteral("Punktestand"));
     EXPECT_EQ(Text_of(d, Control::User_Score_line_four),
         QStringLiteral("Leider ist Ihre Auswahl falsch. Versuchen Sie es noch einmal."));
@@ -177,8 +177,8 @@ Lesson_on_screen Lesson_after_grading(Screen_driver& d, const char* exercise, in
     for (int point : points)
         d.click(Test_point_hotspot(point));
     for (int i = 0; i < 3; ++i) {
-        d.click_radio_item(Control::RadioGroup1, fault == 1 ? 1 : 0);
-        d.click(Control::Replace_part_button);
+        d.click_radio_item(Control::answer_list, fault == 1 ? 1 : 0);
+        d.click(Control::grade_button);
     }
     d.click(d.app().workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button")));
     ui::Debrief_panel* panel = d.app().workbench().debrief();

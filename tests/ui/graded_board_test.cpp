@@ -33,8 +33,8 @@ TEST(Graded_board, NoClickOnATestPointAreaReacts)
         Test_access::faults(d.session())[1] = 1;
         d.click(Control::top_of_capacitor);
         for (int tries = 0; tries < (solved ? 1 : 3); ++tries) {
-            d.click_radio_item(Control::RadioGroup1, solved ? 0 : 1);
-            d.click(Control::Replace_part_button);
+            d.click_radio_item(Control::answer_list, solved ? 0 : 1);
+            d.click(Control::grade_button);
         }
         ASSERT_TRUE(d.session().scorecard().is_graded());
         const auto texts = Score_texts(d);

@@ -116,7 +116,7 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     // The resistor out on the ohmmeter, measured once (two points), back in.
     Tab_to(d, QStringLiteral("Ohmmeter test R1"));
     Press(d, Qt::Key_Return);
-    ASSERT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
+    ASSERT_TRUE(d.find(Control::notebook)->isHidden());
     // The board lies under the ohmmeter's mask: Tab no longer reaches it.
     Tab_to(d, Ohmmeter_on);
     Press(d, Qt::Key_Space);
@@ -128,7 +128,7 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     }
     Tab_to(d, Ohmmeter_off);
     Press(d, Qt::Key_Space);
-    ASSERT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
+    ASSERT_FALSE(d.find(Control::notebook)->isHidden());
     EXPECT_EQ(Test_access::points(t), 9);
 
     // The answer: into the list, down to the faulty part, graded.
@@ -136,7 +136,7 @@ TEST(Keyboard_only, one_whole_voltmeter_supply_with_the_ohmmeter_scores_by_the_r
     Tab_to(d, Answer_names[0]);
     for (int i = 1; i < answer; ++i)
         Press(d, Qt::Key_Down);
-    EXPECT_EQ(d.app().panel().selected_item(Control::RadioGroup1), answer - 1);
+    EXPECT_EQ(d.app().panel().selected_item(Control::answer_list), answer - 1);
     Tab_to(d, QStringLiteral("Grade selection"));
     Press(d, Qt::Key_Return);
     EXPECT_EQ(d.text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
@@ -167,18 +167,18 @@ TEST(Keyboard_only, tab_wraps_round_each_screen_and_the_information_panel_keeps_
     EXPECT_EQ(Focused_name(d), QStringLiteral("Instructions"));
 
     Press(d, Qt::Key_Return);
-    ASSERT_FALSE(d.find(Control::Panel_for_memo)->isHidden());
+    ASSERT_FALSE(d.find(Control::information_panel)->isHidden());
     // Whatever the keys, nothing beneath the panel is reached: Shift+Tab
     // then Space used to start an exercise under it.
     for (int i = 0; i < 6; ++i) {
         Press(d, Qt::Key_Tab, i % 2 ? Qt::ShiftModifier : Qt::NoModifier);
         const QWidget* focused = d.app().menu().focusWidget();
         ASSERT_NE(focused, nullptr);
-        EXPECT_TRUE(d.find(Control::Panel_for_memo)->isAncestorOf(focused) || focused == d.find(Control::Memo2))
+        EXPECT_TRUE(d.find(Control::information_panel)->isAncestorOf(focused) || focused == d.find(Control::operating_instructions_memo))
             << Focused_name(d).toStdString();
         Press(d, Qt::Key_Space);
         EXPECT_TRUE(Test_access::supply_type(d.session()).empty());
-        if (d.find(Control::Panel_for_memo)->isHidden())
+        if (d.find(Control::information_panel)->isHidden())
             break;
     }
 }
@@ -236,17 +236,17 @@ TEST(Screen_reader, one_whole_voltmeter_supply_through_accessible_actions_scores
     EXPECT_EQ(Test_access::points(t), 11);
 
     Act(d, bench, QStringLiteral("Ohmmeter test R1"));
-    ASSERT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
+    ASSERT_TRUE(d.find(Control::notebook)->isHidden());
     // Under the ohmmeter's mask the board is out of the tree.
     EXPECT_EQ(Find_accessible(QAccessible::queryAccessibleInterface(bench), Capacitor_top), nullptr);
     Act(d, bench, Ohmmeter_on);
     EXPECT_EQ(Test_access::points(t), 9);
     Act(d, bench, Ohmmeter_off);
-    ASSERT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
+    ASSERT_FALSE(d.find(Control::notebook)->isHidden());
 
     const int answer = Answer_item_of(t.fault_code());
     Act(d, bench, Answer_names[answer - 1]);
-    EXPECT_EQ(d.app().panel().selected_item(Control::RadioGroup1), answer - 1);
+    EXPECT_EQ(d.app().panel().selected_item(Control::answer_list), answer - 1);
     Act(d, bench, QStringLiteral("Grade selection"));
     EXPECT_EQ(Test_access::total(t), 9);
     const QString score_line = QString::fromStdString(d.text(Control::User_Score_line_four));
@@ -316,6 +316,6 @@ TEST(Screen_reader, test_points_are_named_as_each_board_letters_its_parts)
         d.start(c.exercise);
         EXPECT_EQ(d.find(Test_point_hotspot(c.point))->accessibleName(), QString::fromLatin1(c.name));
         d.answer_next_dialog(QMessageBox::Yes);
-        d.click(Control::Quit_button_one);
+        d.click(Control::quit_exercise_button);
     }
 }

@@ -23,14 +23,14 @@ TEST(Ohmmeter_screen, while_shown_the_board_and_instruments_take_no_clicks)
     d.start("Bridge_Trouble_with_Scope");
     Session& t = d.session();
     d.double_click(Control::body_of_diode_3);
-    ASSERT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
+    ASSERT_TRUE(d.find(Control::notebook)->isHidden());
     EXPECT_FALSE(d.find(Control::mask_for_board_scope)->isHidden());
     EXPECT_FALSE(d.find(Control::missing_diode_d3)->isHidden());
     EXPECT_FALSE(d.find(Control::diode_on_ohmmeter)->isHidden());
     EXPECT_FALSE(d.find(Control::Oscilloscope_Storage_Mode_Message)->isHidden());
     EXPECT_FALSE(d.find(Control::Scope_AC_DC_Selection)->isEnabled());
     EXPECT_FALSE(d.find(Control::Scope_Vertical_Gain_Radiogroup)->isEnabled());
-    EXPECT_TRUE(d.find(Control::Replace_part_button)->isHidden());
+    EXPECT_TRUE(d.find(Control::grade_button)->isHidden());
 
     const int points = Test_access::points(t);
     const double position = Test_access::trace_vertical(t);
@@ -53,13 +53,13 @@ TEST(Ohmmeter_screen, while_shown_the_board_and_instruments_take_no_clicks)
     EXPECT_NE(Text(d, Control::ohmmeter_display), "OFF");
 
     d.click(Control::ohmmeter_off_button);
-    EXPECT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
+    EXPECT_FALSE(d.find(Control::notebook)->isHidden());
     EXPECT_TRUE(d.find(Control::plus_minus_reversed)->isHidden());
     EXPECT_TRUE(d.find(Control::mask_for_board_scope)->isHidden());
     EXPECT_TRUE(d.find(Control::Oscilloscope_Storage_Mode_Message)->isHidden());
     EXPECT_TRUE(d.find(Control::Scope_AC_DC_Selection)->isEnabled());
     EXPECT_EQ(Text(d, Control::ohmmeter_display), "OFF");
-    EXPECT_FALSE(d.find(Control::Replace_part_button)->isHidden());
+    EXPECT_FALSE(d.find(Control::grade_button)->isHidden());
     d.click(Control::top_of_capacitor);
     EXPECT_EQ(Test_access::probed_point(t), 18);
 }
@@ -80,7 +80,7 @@ TEST(Ohmmeter_screen, cancel_at_once_charges_nothing_and_gives_the_voltmeter_its
     EXPECT_EQ(Text(d, Control::Voltmeter_Display), reading);
     EXPECT_EQ(Test_access::points(d.session()), points);
     // Practice has no grading, before or after the ohmmeter.
-    EXPECT_TRUE(d.find(Control::Replace_part_button)->isHidden());
+    EXPECT_TRUE(d.find(Control::grade_button)->isHidden());
 }
 
 TEST(Ohmmeter_screen, hidden_diode_positions_take_no_double_click)
@@ -90,10 +90,10 @@ TEST(Ohmmeter_screen, hidden_diode_positions_take_no_double_click)
     d.start("Halfwave_Trouble_with_Voltmeter");
     for (Control c : {Control::body_diode_1, Control::body_of_diode_3, Control::body_of_diode_4}) {
         d.double_click(c);
-        EXPECT_FALSE(d.find(Control::TabbedNotebook1)->isHidden()) << Control_name(c);
+        EXPECT_FALSE(d.find(Control::notebook)->isHidden()) << Control_name(c);
     }
     d.double_click(Control::body_of_diode_2);
-    EXPECT_TRUE(d.find(Control::TabbedNotebook1)->isHidden());
+    EXPECT_TRUE(d.find(Control::notebook)->isHidden());
     EXPECT_EQ(Test_access::ohmmeter_part(d.session()), 8);
 }
 
@@ -105,10 +105,10 @@ TEST(Ohmmeter_screen, quitting_the_exercise_leaves_the_ohmmeter)
     d.double_click(Control::primary_side_of_transformer);
     d.click(Control::ohmmeter_on_button);
     d.answer_next_dialog(QMessageBox::Yes);
-    d.click(Control::Quit_button_one);
+    d.click(Control::quit_exercise_button);
     EXPECT_TRUE(d.app().menu().isVisible());
     EXPECT_EQ(Test_access::ohmmeter_on(d.session()), 0);
-    EXPECT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
+    EXPECT_FALSE(d.find(Control::notebook)->isHidden());
     EXPECT_TRUE(d.find(Control::missing_transformer)->isHidden());
     EXPECT_NE(Text(d, Control::Voltmeter_Display), "OFF");
 }

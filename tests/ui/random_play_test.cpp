@@ -75,7 +75,7 @@ bool Menu_within_reach(Screen_driver& d)
         return true;
     if (!d.app().workbench().isEnabled())
         return false;
-    for (Control way_out : {Control::Quit_button_one, Control::ohmmeter_off_button, Control::ohmmeter_cancel_button}) {
+    for (Control way_out : {Control::quit_exercise_button, Control::ohmmeter_off_button, Control::ohmmeter_cancel_button}) {
         QWidget* w = d.find(way_out);
         if (w->isVisible() && w->isEnabled())
             return true;
@@ -108,10 +108,10 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
         ASSERT_TRUE(Test_point_shown_on(Test_access::probed_point(t), Test_access::supply_type(t))) << "probe on hidden point " << Test_access::probed_point(t);
     }
     // The notebook gives way only to the ohmmeter, and the board is masked then.
-    ASSERT_EQ(d.find(Control::TabbedNotebook1)->isHidden(), !d.find(Control::mask_for_board_scope)->isHidden())
+    ASSERT_EQ(d.find(Control::notebook)->isHidden(), !d.find(Control::mask_for_board_scope)->isHidden())
         << "front " << (d.app().menu().isVisible() ? "menu" : "other");
     // No hidden part is on the ohmmeter.
-    if (d.find(Control::TabbedNotebook1)->isHidden() && Test_access::ohmmeter_part(t) >= 8 && Test_access::ohmmeter_part(t) <= 11) {
+    if (d.find(Control::notebook)->isHidden() && Test_access::ohmmeter_part(t) >= 8 && Test_access::ohmmeter_part(t) <= 11) {
         const std::string& s = Test_access::supply_type(t);
         const int position_part = Test_access::ohmmeter_part(t);
         if (s == "halfwave") {
@@ -182,7 +182,7 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
         for (Control c : {Control::scope_up_arrow, Control::scope_down_arrow, Control::scope_left_arrow,
                           Control::scope_right_arrow, Control::ohmmeter_on_button, Control::ohmmeter_off_button,
                           Control::ohmmeter_change_sign_button, Control::ohmmeter_cancel_button,
-                          Control::Replace_part_button, Control::Score_Next_Item_Button, Control::OK_to_print_certificate,
+                          Control::grade_button, Control::next_supply_button, Control::OK_to_print_certificate,
                           Control::Quit_without_printing})
             v.push_back(c);
         return v;
@@ -266,7 +266,7 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
         } else if (kind < 10) {
             d.double_click(parts[chance(8)]);
         } else if (kind < 12) {
-            d.click_radio_item(Control::RadioGroup1, chance(11));
+            d.click_radio_item(Control::answer_list, chance(11));
         } else if (kind == 12) {
             auto* g = d.find_as<ui::Radio_group>(Control::Scope_Vertical_Gain_Radiogroup);
             if (g->isVisible())
@@ -283,19 +283,19 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
         } else if (kind == 17) {
             QMetaObject::invokeMethod(d.app().menu().animation_timer(), "timeout");
         } else if (kind == 18) {
-            d.click(Control::Quit_button_one);
+            d.click(Control::quit_exercise_button);
         } else if (QWidget* explain = d.find(d.app().workbench(), QStringLiteral("Explain_button"));
                    kind == 19 && explain->isVisible()) {
             d.click(explain);
-        } else if (!d.find(Control::Score_Next_Item_Button)->isHidden() && d.find(Control::Score_Next_Item_Button)->isVisible()) {
+        } else if (!d.find(Control::next_supply_button)->isHidden() && d.find(Control::next_supply_button)->isVisible()) {
             // Progress, so that whole exercises and the certificate are played
             // too; a lesson opened by a stray click lies over the button.
             if (d.app().workbench().debrief()->isVisible())
                 QTest::keyClick(d.app().workbench().debrief(), Qt::Key_Escape);
-            d.click(Control::Score_Next_Item_Button);
-        } else if (d.find(Control::Replace_part_button)->isVisible()) {
-            d.click_radio_item(Control::RadioGroup1, Answer_item_of(d.session().fault_code()) - 1);
-            d.click(Control::Replace_part_button);
+            d.click(Control::next_supply_button);
+        } else if (d.find(Control::grade_button)->isVisible()) {
+            d.click_radio_item(Control::answer_list, Answer_item_of(d.session().fault_code()) - 1);
+            d.click(Control::grade_button);
         }
         d.settle();
         Check_invariants(d, started);
@@ -326,7 +326,7 @@ TEST(Long_run, a_day_on_task_with_the_meters_drifting)
         }
         // The ohmmeter goes on and off every hour.
         if (second % 3600 == 0) {
-            if (d.find(Control::TabbedNotebook1)->isHidden()) {
+            if (d.find(Control::notebook)->isHidden()) {
                 d.click(Control::ohmmeter_off_button);
             } else {
                 d.double_click(Control::body_of_resistor);
@@ -351,11 +351,11 @@ TEST(Long_run, a_day_on_task_with_the_meters_drifting)
         }
     }
     EXPECT_EQ(Test_access::seconds_on_task(t), 86400u);
-    if (d.find(Control::TabbedNotebook1)->isHidden())
+    if (d.find(Control::notebook)->isHidden())
         d.click(Control::ohmmeter_off_button);
     const std::uint32_t day = Test_access::seconds_on_task(t);
     Test_access::finish_with_tenth_supply(t);
     Test_access::seconds_on_task(t) = day;
-    d.click(Control::Score_Next_Item_Button);
+    d.click(Control::next_supply_button);
     EXPECT_EQ(d.text(Control::Label_time_on_task), "Time on task was 24 hours, 0 minutes, and 0 seconds.");
 }

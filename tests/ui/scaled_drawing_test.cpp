@@ -47,7 +47,7 @@ TEST(Scaled_drawing, radio_items_keep_clear_of_each_other_and_their_words_fit_at
         d.app().panel().show_page(Page::Workbench);
         const double s = d.app().workbench().scale();
         for (Control c :
-            { Control::Scope_Vertical_Gain_Radiogroup, Control::RadioGroup1, Control::Scope_AC_DC_Selection }) {
+            { Control::Scope_Vertical_Gain_Radiogroup, Control::answer_list, Control::Scope_AC_DC_Selection }) {
             SCOPED_TRACE(std::string(Control_name(c)) + " at scale " + std::to_string(s));
             auto* group = d.find_as<ui::Radio_group>(c);
             group->set_selected(-1);
@@ -87,7 +87,7 @@ TEST(Scaled_drawing, radio_items_keep_clear_of_each_other_and_their_words_fit_at
 TEST(Scaled_drawing, a_locked_answer_list_looks_locked)
 {
     Screen_driver d;
-    auto* list = d.find_as<ui::Radio_group>(Control::RadioGroup1);
+    auto* list = d.find_as<ui::Radio_group>(Control::answer_list);
     const auto darkest = [&] {
         const QImage image = Grab(list);
         int darkest = 255;
@@ -109,7 +109,7 @@ TEST(Scaled_drawing, the_notebook_hides_the_ohmmeter_beneath_it_without_seams)
         SCOPED_TRACE(d.app().workbench().scale());
         d.continue_from_splash();
         d.start("Bridge_Trouble_with_Voltmeter");
-        auto* tabs = d.find_as<QTabWidget>(Control::TabbedNotebook1);
+        auto* tabs = d.find_as<QTabWidget>(Control::notebook);
         ui::Workbench_screen& bench = d.app().workbench();
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
@@ -133,12 +133,12 @@ TEST(Scaled_drawing, the_score_cover_leaves_the_memo_lines_whole)
         d.continue_from_splash();
         d.start("Halfwave_Trouble_with_Voltmeter");
         Test_access::faults(d.session())[1] = 1;
-        d.click_radio_item(Control::RadioGroup1, 0);
-        d.click(Control::Replace_part_button);
+        d.click_radio_item(Control::answer_list, 0);
+        d.click(Control::grade_button);
         QWidget* cover = d.find(Control::Score_page_text_cover_panel);
         ASSERT_FALSE(cover->isHidden());
         ui::Workbench_screen& bench = d.app().workbench();
-        auto* memo = d.find(Control::TabbedNotebook1)->findChild<QLabel*>(QStringLiteral("Memo1"));
+        auto* memo = d.find(Control::notebook)->findChild<QLabel*>(QStringLiteral("Memo1"));
         const QRect memo_area(memo->mapTo(&bench, QPoint(0, 0)), memo->size());
         const int cover_top = cover->mapTo(&bench, QPoint(0, 0)).y();
         const QImage image
@@ -199,7 +199,7 @@ TEST(Scaled_drawing, hints_and_questions_are_lettered_at_the_screens_scale)
         lettering = QFontInfo(box->font()).pixelSize();
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    d.click(Control::Quit_button_one);
+    d.click(Control::quit_exercise_button);
     EXPECT_NEAR(lettering, 11 * s, 1.0);
     EXPECT_FALSE(d.app().menu().isVisible()); // Escape answered "No"
 }

@@ -63,11 +63,11 @@ TEST(Program_start, every_exercise_button_starts_its_exercise_and_quitting_retur
         EXPECT_EQ(d.find(Control::red_probe_tip_icon)->pos(), QPoint(15, 165));
         EXPECT_EQ(d.find(Control::Voltmeter_Display)->isHidden(), b.voltmeter == 0);
         EXPECT_EQ(d.find(Control::Scope_screen_plot)->isHidden(), b.voltmeter == 1);
-        EXPECT_EQ(d.find(Control::Replace_part_button)->isHidden(), b.practice == 1);
+        EXPECT_EQ(d.find(Control::grade_button)->isHidden(), b.practice == 1);
 
         // "Quit exercise", confirmed, brings the menu back in its place.
         d.answer_next_dialog(QMessageBox::Yes);
-        d.click(Control::Quit_button_one);
+        d.click(Control::quit_exercise_button);
         EXPECT_EQ(d.page_shown(), Page::Menu);
         EXPECT_FALSE(d.app().workbench().isVisible());
     }
@@ -80,7 +80,7 @@ TEST(Program_start, quit_exercise_answered_no_or_cancel_stays_on_the_workbench)
     d.start("Bridge_Trouble_with_Voltmeter");
     for (auto answer : {QMessageBox::No, QMessageBox::Cancel}) {
         d.answer_next_dialog(answer);
-        d.click(Control::Quit_button_one);
+        d.click(Control::quit_exercise_button);
         EXPECT_EQ(d.page_shown(), Page::Workbench);
         EXPECT_EQ(Test_access::current_problem(d.session()), 1);
     }
@@ -92,11 +92,11 @@ TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
     d.continue_from_splash();
     auto& menu = d.app().menu();
     d.click(d.find(menu, QStringLiteral("BitBtn1")));
-    EXPECT_FALSE(d.find(Control::Panel_for_memo)->isHidden());
-    EXPECT_FALSE(d.find(Control::Memo1)->isHidden());
-    EXPECT_TRUE(d.find(Control::Memo2)->isHidden());
-    EXPECT_EQ(Label_text(d, Control::Memo_heading_label), QStringLiteral("General Program Information"));
-    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(d.find(Control::Memo1))->toPlainText().isEmpty());
+    EXPECT_FALSE(d.find(Control::information_panel)->isHidden());
+    EXPECT_FALSE(d.find(Control::general_information_memo)->isHidden());
+    EXPECT_TRUE(d.find(Control::operating_instructions_memo)->isHidden());
+    EXPECT_EQ(Label_text(d, Control::information_heading), QStringLiteral("General Program Information"));
+    EXPECT_FALSE(qobject_cast<QPlainTextEdit*>(d.find(Control::general_information_memo))->toPlainText().isEmpty());
 
     // The exercise button under the open panel cannot be reached.
     d.start("Fullwave_Trouble_with_Scope");
@@ -104,14 +104,14 @@ TEST(Menu, information_panel_shows_one_memo_and_blocks_the_buttons_beneath_it)
     EXPECT_TRUE(Test_access::supply_type(d.session()).empty());
 
     d.click(d.find(menu, QStringLiteral("BitBtn2")));
-    EXPECT_TRUE(d.find(Control::Panel_for_memo)->isHidden());
-    EXPECT_TRUE(d.find(Control::Memo1)->isHidden());
-    EXPECT_TRUE(d.find(Control::Memo2)->isHidden());
+    EXPECT_TRUE(d.find(Control::information_panel)->isHidden());
+    EXPECT_TRUE(d.find(Control::general_information_memo)->isHidden());
+    EXPECT_TRUE(d.find(Control::operating_instructions_memo)->isHidden());
 
     d.click(d.find(menu, QStringLiteral("BitBtn3")));
-    EXPECT_TRUE(d.find(Control::Memo1)->isHidden());
-    EXPECT_FALSE(d.find(Control::Memo2)->isHidden());
-    EXPECT_EQ(Label_text(d, Control::Memo_heading_label), QStringLiteral("Program Operating Instructions"));
+    EXPECT_TRUE(d.find(Control::general_information_memo)->isHidden());
+    EXPECT_FALSE(d.find(Control::operating_instructions_memo)->isHidden());
+    EXPECT_EQ(Label_text(d, Control::information_heading), QStringLiteral("Program Operating Instructions"));
     d.click(d.find(menu, QStringLiteral("BitBtn2")));
 
     d.start("Fullwave_Trouble_with_Scope");
@@ -150,12 +150,12 @@ TEST(Menu, escape_closes_the_information_panel)
     Screen_driver d;
     d.continue_from_splash();
     d.click(d.find(d.app().menu(), QStringLiteral("BitBtn3")));
-    ASSERT_FALSE(d.find(Control::Panel_for_memo)->isHidden());
+    ASSERT_FALSE(d.find(Control::information_panel)->isHidden());
     d.app().window().activateWindow();
-    QTest::keyClick(d.find(Control::Memo2), Qt::Key_Escape);
+    QTest::keyClick(d.find(Control::operating_instructions_memo), Qt::Key_Escape);
     d.settle();
-    EXPECT_TRUE(d.find(Control::Panel_for_memo)->isHidden());
-    EXPECT_TRUE(d.find(Control::Memo2)->isHidden());
+    EXPECT_TRUE(d.find(Control::information_panel)->isHidden());
+    EXPECT_TRUE(d.find(Control::operating_instructions_memo)->isHidden());
     EXPECT_EQ(d.page_shown(), Page::Menu);
 }
 
@@ -210,6 +210,6 @@ TEST(Window_titles, are_the_programs_own_texts_with_nothing_appended)
             box->button(QMessageBox::No)->click();
         }
     });
-    d.click(Control::Quit_button_one);
+    d.click(Control::quit_exercise_button);
     EXPECT_EQ(title, QStringLiteral("Confirm"));
 }

@@ -61,33 +61,33 @@ TEST_P(Voltmeter_play, a_whole_exercise_scores_by_the_rules)
         const int wrong = answer % play.list_items + 1; // another part this board has
         int wrong_tries = problem == 7 ? 3 : (problem % 3 == 0 ? 1 : 0);
         for (int i = 0; i < wrong_tries; ++i) {
-            d.click_radio_item(Control::RadioGroup1, wrong - 1);
-            d.click(Control::Replace_part_button);
+            d.click_radio_item(Control::answer_list, wrong - 1);
+            d.click(Control::grade_button);
         }
         if (problem == 7) {
-            EXPECT_FALSE(d.find(Control::Right_Answer_arrow_pointer_picture)->isHidden());
-            EXPECT_EQ(d.find(Control::Right_Answer_arrow_pointer_picture)->pos(), QPoint(425, 254 + 14 * answer));
-            EXPECT_FALSE(d.find(Control::RadioGroup1)->isEnabled());
+            EXPECT_FALSE(d.find(Control::right_answer_arrow)->isHidden());
+            EXPECT_EQ(d.find(Control::right_answer_arrow)->pos(), QPoint(425, 254 + 14 * answer));
+            EXPECT_FALSE(d.find(Control::answer_list)->isEnabled());
         } else {
-            d.click_radio_item(Control::RadioGroup1, answer - 1);
-            d.click(Control::Replace_part_button);
+            d.click_radio_item(Control::answer_list, answer - 1);
+            d.click(Control::grade_button);
             EXPECT_EQ(d.text(Control::User_Score_line_four), " Excellent, you are RIGHT ! ! !");
             expected_total += std::max(0, 11 - 5 * wrong_tries);
         }
         EXPECT_EQ(Test_access::total(t), expected_total);
-        EXPECT_FALSE(d.find(Control::Score_Next_Item_Button)->isHidden());
+        EXPECT_FALSE(d.find(Control::next_supply_button)->isHidden());
         if (problem < 10) {
-            EXPECT_EQ(d.text(Control::Score_Next_Item_Button), "Next Power Supply");
-            d.click(Control::Score_Next_Item_Button);
+            EXPECT_EQ(d.text(Control::next_supply_button), "Next Power Supply");
+            d.click(Control::next_supply_button);
         }
     }
-    EXPECT_EQ(d.text(Control::Score_Next_Item_Button), "Score Printing");
+    EXPECT_EQ(d.text(Control::next_supply_button), "Score Printing");
     EXPECT_EQ(d.text(Control::User_Score_line_five),
               "Your exercise is complete. Click the button below to proceed.");
     // Six supplies right at the first try keep 11 points each, supplies 3, 6
     // and 9 lose five more, and supply 7 earns nothing.
     EXPECT_EQ(Test_access::total(t), 6 * 11 + 3 * 6);
-    d.click(Control::Score_Next_Item_Button);
+    d.click(Control::next_supply_button);
     EXPECT_EQ(d.page_shown(), Page::Certificate);
     EXPECT_TRUE(d.app().certificate().isVisible());
     EXPECT_FALSE(d.app().workbench().isVisible());

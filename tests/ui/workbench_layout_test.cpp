@@ -159,10 +159,10 @@ TEST(Workbench_layout, every_control_has_its_name_place_size_and_hint_at_scale_o
         EXPECT_EQ(w->geometry(), p.place);
     }
     // The answer list's item k starts 14 x k below the list's top edge.
-    auto* list = d.find_as<ui::Radio_group>(Control::RadioGroup1);
+    auto* list = d.find_as<ui::Radio_group>(Control::answer_list);
     for (int k = 1; k <= 11; ++k)
         EXPECT_EQ(list->item(k - 1)->geometry().top(), 14 * k);
-    auto* tabs = d.find_as<QTabWidget>(Control::TabbedNotebook1);
+    auto* tabs = d.find_as<QTabWidget>(Control::notebook);
     ASSERT_EQ(tabs->count(), 4);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("Schematic Diagram"));
     EXPECT_EQ(tabs->tabText(3), QStringLiteral("User Score"));
@@ -185,7 +185,7 @@ TEST(Workbench_layout, controls_shown_and_hidden_for_each_exercise_kind)
         SCOPED_TRACE(std::string(b.button));
         d.answer_next_dialog(QMessageBox::Yes);
         if (!d.app().menu().isVisible())
-            d.click(Control::Quit_button_one);
+            d.click(Control::quit_exercise_button);
         d.start(std::string(b.button).c_str());
         const bool voltmeter = b.voltmeter == 1;
         for (Control c : scope_controls)
@@ -197,9 +197,9 @@ TEST(Workbench_layout, controls_shown_and_hidden_for_each_exercise_kind)
 
         const bool practice = b.practice == 1;
         EXPECT_EQ(hidden(Control::Grade_Information_Cover_Panel), !practice);
-        EXPECT_EQ(hidden(Control::Replace_part_button), practice);
-        EXPECT_TRUE(hidden(Control::Score_Next_Item_Button));
-        EXPECT_EQ(d.find(Control::RadioGroup1)->isEnabled(), !practice);
+        EXPECT_EQ(hidden(Control::grade_button), practice);
+        EXPECT_TRUE(hidden(Control::next_supply_button));
+        EXPECT_EQ(d.find(Control::answer_list)->isEnabled(), !practice);
 
         const std::string supply(b.supply);
         EXPECT_EQ(hidden(Control::bridge_overlay_picture), supply != "bridge");
@@ -252,17 +252,17 @@ TEST(Workbench_layout, the_screen_cover_after_a_grading_blocks_the_board_but_not
     d.continue_from_splash();
     d.start("Halfwave_Trouble_with_Voltmeter");
     Test_access::faults(d.session())[1] = 1;
-    d.click_radio_item(Control::RadioGroup1, 0);
-    d.click(Control::Replace_part_button);
-    ASSERT_FALSE(d.find(Control::Screen_total_cover_for_next_selection)->isHidden());
+    d.click_radio_item(Control::answer_list, 0);
+    d.click(Control::grade_button);
+    ASSERT_FALSE(d.find(Control::graded_supply_cover)->isHidden());
     const int points = Test_access::points(d.session());
     d.click(Control::top_of_capacitor);
     EXPECT_EQ(Test_access::probed_point(d.session()), 3);
     EXPECT_EQ(Test_access::points(d.session()), points);
     d.double_click(Control::body_of_resistor);
-    EXPECT_FALSE(d.find(Control::TabbedNotebook1)->isHidden());
+    EXPECT_FALSE(d.find(Control::notebook)->isHidden());
     // The next-supply button lies above the cover and still works.
-    d.click(Control::Score_Next_Item_Button);
+    d.click(Control::next_supply_button);
     EXPECT_EQ(Test_access::current_problem(d.session()), 2);
-    EXPECT_TRUE(d.find(Control::Screen_total_cover_for_next_selection)->isHidden());
+    EXPECT_TRUE(d.find(Control::graded_supply_cover)->isHidden());
 }
