@@ -33,6 +33,7 @@ void Session::start_exercise(const Exercise_button& exercise)
     practising_ = exercise.practice == 1;
     using_voltmeter_ = exercise.voltmeter == 1;
     reset_for_exercise(true);
+    begin_attempt(exercise);
     ui_.show_screen(Screen::Workbench);
     ui_.bring_to_front(Screen::Workbench);
 }
