@@ -28,6 +28,10 @@ done
 test -f /usr/share/man/man1/velmora.1.gz
 test -f /usr/share/doc/velmora/copyright
 test -f /usr/share/doc/velmora/changelog.gz
+for sql in schema roles forget_student; do
+  test -f "/usr/share/velmora/$sql.sql"
+done
+dpkg-deb --field "$deb" Depends | grep -q libqt6sql6-sqlite
 /usr/bin/velmora --version | head -n 1
 set +e
 QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/velmora

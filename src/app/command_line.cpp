@@ -51,6 +51,17 @@ Command_line Parse_command_line(const QStringList& arguments)
     QCommandLineOption window_size(QStringLiteral("window-size"), QString(), QStringLiteral("size"));
     window_size.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(window_size);
+    const QCommandLineOption results_server(QStringLiteral("results-server"),
+        QStringLiteral("Send results to the lab server CONNINFO (a libpq connection string such as "
+                       "\"host=lab-db dbname=velmora user=lab_machine\", or a service name), instead of the one "
+                       "in /etc/xdg/Velmora/Velmora.conf."),
+        QStringLiteral("CONNINFO"));
+    parser.addOption(results_server);
+    const QCommandLineOption forget_student(QStringLiteral("forget-student"),
+        QStringLiteral("Delete every result of the student NAME (as typed on the certificate) from this user's "
+                       "results record, and exit."),
+        QStringLiteral("NAME"));
+    parser.addOption(forget_student);
 
     QStringList rewritten;
     for (const QString& a : arguments) {
@@ -85,6 +96,13 @@ Command_line Parse_command_line(const QStringList& arguments)
         return result;
     }
     result.windowed = parser.isSet(windowed);
+    if (parser.isSet(results_server))
+        result.results_server = parser.value(results_server);
+    if (parser.isSet(forget_student)) {
+        result.forget_student = parser.value(forget_student);
+        if (result.forget_student.trimmed().isEmpty())
+            return Usage_failure(program, QStringLiteral("--forget-student needs the student's name."));
+    }
     if (parser.isSet(window_size)) {
         const QString size = parser.values(window_size).constLast();
         const auto m = QRegularExpression(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$")).match(size);

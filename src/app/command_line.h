@@ -17,6 +17,8 @@ struct Command_line {
     QString error; // for standard error
     bool windowed = false;
     QSize window_size; // empty: the remembered size, or a default one
+    QString results_server; // a lab server's libpq connection string or service name
+    QString forget_student; // delete this student's results, then exit
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, program first.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "build_info.h"
 #include "command_line.h"
+#include "results_link.h"
 #include "common/random_source.h"
 #include "ui/application.h"
 
@@ -33,6 +34,13 @@ int main(int argc, char* argv[])
         return command_line.exit_status;
     }
 
+    if (!command_line.forget_student.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+        return velmora::Forget_student(command_line.forget_student);
+    }
+
     // Without a display Qt would abort with a toolkit message; say what to do instead.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && (!platform || !*platform)) {
@@ -44,10 +52,15 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    // The results record lives in the application's data folder.
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    velmora::Results_link results(command_line.results_server);
     const QTime now = QTime::currentTime();
     velmora::Seeded_random random(
         velmora::Seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec() / 10));
     velmora::ui::Application velmora_app(random);
+    velmora_app.session().set_results(results.sink());
     velmora_app.placement().remember_between_runs();
     if (command_line.windowed)
         velmora_app.placement().set_windowed(command_line.window_size);

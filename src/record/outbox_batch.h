@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <vector>
+
+namespace velmora::record {
+
+enum class Outbox_kind { Attempt_start = 1, Graded_supply = 2, Attempt_end = 3, Student_named = 4 };
+
+// Results waiting for the lab server, read from the local record: each is a
+// row of its own on the server. Times are milliseconds since 1970, UTC.
+struct Outbox_batch {
+    struct Start {
+        QUuid attempt;
+        QString login_user;
+        QString host;
+        QString exercise;
+        QString supply_type;
+        bool using_voltmeter = true;
+        bool practice = false;
+        QString program_version;
+        qint64 started_at = 0;
+    };
+    struct Supply {
+        QUuid attempt;
+        int problem = 0;
+        QString supply_type;
+        int fault_code = 0;
+        int faulty_part = 0;
+        QList<int> parts_chosen;
+        int wrong_tries = 0;
+        bool right = false;
+        int points = 0;
+        QList<int> probe_points;
+        QList<int> probe_rows;
+        int ohmmeter_uses = 0;
+        qint64 graded_at = 0;
+    };
+    struct End {
+        QUuid attempt;
+        QString ending; // "completed" or "quit"
+        qint64 ended_at = 0;
+        int seconds_on_task = 0;
+    };
+    struct Name {
+        QUuid attempt;
+        QString student_name;
+    };
+
+    std::vector<qint64> entries; // the outbox rows these came from
+    std::vector<Start> starts;
+    std::vector<Supply> supplies;
+    std::vector<End> ends;
+    std::vector<Name> names;
+
+    bool empty() const { return entries.empty(); }
+};
+
+} // namespace velmora::record
