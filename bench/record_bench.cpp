@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results record's costs, as the screens' thread pays them:
-// 1. recording a graded supply into the local SQLite record (WAL,
-//    synchronous=FULL as the program runs it; NORMAL for comparison), each
-//    call timed on its own; target: median under 1 ms;
+// 1. recording a graded supply into the local SQLite record as the program
+//    does it, each call timed on its own; target: median under 1 ms; with
+//    the time until it is on disk, and synchronous=FULL, for comparison;
 // 2. sending 1,000 queued graded supplies (with their 100 attempts' starts
 //    and ends) to a lab server in one go; target: under 100 ms. Only when
 //    VELMORA_TEST_SERVER names a server prepared with the server schema, as
@@ -44,7 +44,7 @@ Graded_supply Supply(const std::string& attempt, int problem)
 }
 
 // Each grading timed alone; a new attempt every ten, not timed.
-Stats Time_gradings(record::Local_record& record, int gradings)
+Stats Time_gradings(record::Local_record& record, int gradings, bool until_on_disk)
 {
     std::vector<double> ms;
     std::string attempt;
@@ -57,6 +57,8 @@ Stats Time_gradings(record::Local_record& record, int gradings)
         }
         timer.start();
         record.supply_graded(Supply(attempt, problem));
+        if (until_on_disk)
+            record.wait_until_on_disk();
         ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     return Stats_of(ms);
@@ -84,19 +86,29 @@ int main(int argc, char* argv[])
     int status = 0;
 
     std::printf("Recording a graded supply, %d gradings each, ms per call on the calling thread:\n", gradings);
-    for (const char* synchronous : { "FULL", "NORMAL" }) {
-        record::Local_record record(folder.path() + QStringLiteral("/results-%1.sqlite").arg(QLatin1String(synchronous)),
+    const struct {
+        const char* name;
+        const char* synchronous;
+        bool until_on_disk;
+    } ways[] = {
+        { "as the program records (WAL, synchronous=NORMAL, log flushed on its own thread)", "NORMAL", false },
+        { "the same, waiting until the flush has put it on disk", "NORMAL", true },
+        { "for comparison: synchronous=FULL, the flush on the calling thread", "FULL", false },
+    };
+    for (const auto& way : ways) {
+        record::Local_record record(folder.path() + QStringLiteral("/results-%1-%2.sqlite")
+                                                        .arg(QLatin1String(way.synchronous))
+                                                        .arg(way.until_on_disk),
             { QStringLiteral("student"), QStringLiteral("lab-07"), QStringLiteral("bench") },
             record::Local_record::Outbox::On);
-        QSqlQuery(record.database()).exec(QStringLiteral("PRAGMA synchronous=") + QLatin1String(synchronous));
-        const Stats s = Time_gradings(record, gradings);
-        const bool program_setting = std::string_view(synchronous) == "FULL";
-        std::printf("  synchronous=%-6s median %.3f  p90 %.3f  max %.3f%s\n", synchronous, s.median, s.p90, s.max,
-            program_setting ? (s.median < 1.0 ? "  (the program's setting: target met)"
-                                              : "  (the program's setting: target MISSED)")
-                            : "");
-        if (program_setting && s.median >= 1.0)
-            status = 3;
+        QSqlQuery(record.database()).exec(QStringLiteral("PRAGMA synchronous=") + QLatin1String(way.synchronous));
+        const Stats s = Time_gradings(record, gradings, way.until_on_disk);
+        std::printf("  %s:\n    median %.3f  p90 %.3f  max %.3f\n", way.name, s.median, s.p90, s.max);
+        if (&way == &ways[0]) {
+            std::printf("    target (median under 1 ms) %s\n", s.median < 1.0 ? "met" : "MISSED");
+            if (s.median >= 1.0)
+                status = 3;
+        }
     }
 
     const QString server = qEnvironmentVariable("VELMORA_TEST_SERVER");

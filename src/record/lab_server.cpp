@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -33,31 +32,59 @@ QString Timestamp(qint64 ms)
 
 QString Uuid_text(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 
-// Rows of one table, inserted in as few statements as the server takes:
-// PostgreSQL allows 65,535 parameters in one statement.
+// A column of a batch as a PostgreSQL array literal, bound as one value:
+// the server unnests the columns into rows, so a batch of any size is one
+// statement with one parameter per column, not one per value.
+class Column {
+public:
+    void add(int number) { elements_ << QString::number(number); }
+    void add(bool truth) { elements_ << (truth ? QStringLiteral("t") : QStringLiteral("f")); }
+    // Text goes in double quotes, its quotes and backslashes escaped, so
+    // that commas, braces and anything else a name holds stay in it.
+    void add(const QString& text)
+    {
+        QString quoted = text;
+        quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+        elements_ << u'"' + quoted + u'"';
+    }
+    QString literal() const { return u'{' + elements_.join(u',') + u'}'; }
+
+private:
+    QStringList elements_;
+};
+
+// Inserts the rows of one table in one statement; rows already there stay
+// as they are. `select` turns the unnested columns c0, c1, ... into the
+// table's columns; `bind` adds one row to the columns.
 template <class Row>
-bool Insert_rows(QSqlDatabase& db, const QString& head, const QString& row_pattern, int columns,
-    const QString& conflict, const std::vector<Row>& rows, const std::function<void(QSqlQuery&, const Row&)>& bind,
+bool Insert_rows(QSqlDatabase& db, const QString& insert, const QStringList& column_types, const QString& select,
+    const QString& conflict, const std::vector<Row>& rows, const std::function<void(std::vector<Column>&, const Row&)>& bind,
     QString& problem)
 {
-    const std::size_t per_statement = static_cast<std::size_t>(60'000 / columns);
-    for (std::size_t first = 0; first < rows.size(); first += per_statement) {
-        const std::size_t count = std::min(per_statement, rows.size() - first);
-        QStringList patterns;
-        for (std::size_t i = 0; i < count; ++i)
-            patterns << row_pattern;
-        QSqlQuery q(db);
-        if (!q.prepare(head + patterns.join(u',') + QStringLiteral(" ON CONFLICT ") + conflict
-                + QStringLiteral(" DO NOTHING"))) {
-            problem = q.lastError().text();
-            return false;
-        }
-        for (std::size_t i = first; i < first + count; ++i)
-            bind(q, rows[i]);
-        if (!q.exec()) {
-            problem = q.lastError().text();
-            return false;
-        }
+    if (rows.empty())
+        return true;
+    std::vector<Column> columns(static_cast<std::size_t>(column_types.size()));
+    for (const Row& row : rows)
+        bind(columns, row);
+    QStringList unnested;
+    QStringList names;
+    for (qsizetype c = 0; c < column_types.size(); ++c) {
+        unnested << QStringLiteral("?::%1[]").arg(column_types[c]);
+        names << QStringLiteral("c%1").arg(c);
+    }
+    QSqlQuery q(db);
+    const QString sql = insert + QStringLiteral(" SELECT ") + select + QStringLiteral(" FROM unnest(")
+        + unnested.join(QStringLiteral(", ")) + QStringLiteral(") AS u(") + names.join(QStringLiteral(", "))
+        + QStringLiteral(") ON CONFLICT ") + conflict + QStringLiteral(" DO NOTHING");
+    if (!q.prepare(sql)) {
+        problem = q.lastError().text();
+        return false;
+    }
+    for (const Column& column : columns)
+        q.addBindValue(column.literal());
+    if (!q.exec()) {
+        problem = q.lastError().text();
+        return false;
     }
     return true;
 }
@@ -139,64 +166,72 @@ bool Lab_server::deliver(const Outbox_batch& batch)
     }
     QString why;
     // Starts first: the other rows refer to them.
+    using Columns = std::vector<Column>;
     const bool inserted
         = Insert_rows<Outbox_batch::Start>(db,
               QStringLiteral("INSERT INTO velmora.attempt_starts (id, login_user, host, exercise, supply_type, "
-                             "using_voltmeter, practice, program_version, started_at) VALUES "),
-              QStringLiteral("(?::uuid, ?, ?, ?, ?, ?, ?, ?, ?::timestamptz)"), 9, QStringLiteral("(id)"),
-              batch.starts,
-              [](QSqlQuery& q, const Outbox_batch::Start& s) {
-                  q.addBindValue(Uuid_text(s.attempt));
-                  q.addBindValue(s.login_user);
-                  q.addBindValue(s.host);
-                  q.addBindValue(s.exercise);
-                  q.addBindValue(s.supply_type);
-                  q.addBindValue(s.using_voltmeter);
-                  q.addBindValue(s.practice);
-                  q.addBindValue(s.program_version);
-                  q.addBindValue(Timestamp(s.started_at));
+                             "using_voltmeter, practice, program_version, started_at)"),
+              { QStringLiteral("uuid"), QStringLiteral("text"), QStringLiteral("text"), QStringLiteral("text"),
+                  QStringLiteral("text"), QStringLiteral("boolean"), QStringLiteral("boolean"),
+                  QStringLiteral("text"), QStringLiteral("timestamptz") },
+              QStringLiteral("c0, c1, c2, c3, c4, c5, c6, c7, c8"), QStringLiteral("(id)"), batch.starts,
+              [](Columns& c, const Outbox_batch::Start& s) {
+                  c[0].add(Uuid_text(s.attempt));
+                  c[1].add(s.login_user);
+                  c[2].add(s.host);
+                  c[3].add(s.exercise);
+                  c[4].add(s.supply_type);
+                  c[5].add(s.using_voltmeter);
+                  c[6].add(s.practice);
+                  c[7].add(s.program_version);
+                  c[8].add(Timestamp(s.started_at));
               },
               why)
         && Insert_rows<Outbox_batch::Supply>(db,
             QStringLiteral("INSERT INTO velmora.graded_supplies (attempt_id, problem, supply_type, fault_code, "
                            "faulty_part, parts_chosen, wrong_tries, \"right\", points, probe_points, probe_rows, "
-                           "ohmmeter_uses, graded_at) VALUES "),
-            QStringLiteral("(?::uuid, ?, ?, ?, ?, ?::smallint[], ?, ?, ?, ?::smallint[], ?::smallint[], ?, "
-                           "?::timestamptz)"),
-            13, QStringLiteral("(attempt_id, problem)"), batch.supplies,
-            [](QSqlQuery& q, const Outbox_batch::Supply& g) {
-                q.addBindValue(Uuid_text(g.attempt));
-                q.addBindValue(g.problem);
-                q.addBindValue(g.supply_type);
-                q.addBindValue(g.fault_code);
-                q.addBindValue(g.faulty_part);
-                q.addBindValue(Array_literal(g.parts_chosen));
-                q.addBindValue(g.wrong_tries);
-                q.addBindValue(g.right);
-                q.addBindValue(g.points);
-                q.addBindValue(Array_literal(g.probe_points));
-                q.addBindValue(Array_literal(g.probe_rows));
-                q.addBindValue(g.ohmmeter_uses);
-                q.addBindValue(Timestamp(g.graded_at));
+                           "ohmmeter_uses, graded_at)"),
+            { QStringLiteral("uuid"), QStringLiteral("smallint"), QStringLiteral("text"), QStringLiteral("smallint"),
+                QStringLiteral("smallint"), QStringLiteral("text"), QStringLiteral("smallint"),
+                QStringLiteral("boolean"), QStringLiteral("smallint"), QStringLiteral("text"), QStringLiteral("text"),
+                QStringLiteral("smallint"), QStringLiteral("timestamptz") },
+            // The lists travel as array literals in a text column of their own.
+            QStringLiteral("c0, c1, c2, c3, c4, c5::smallint[], c6, c7, c8, c9::smallint[], c10::smallint[], c11, c12"),
+            QStringLiteral("(attempt_id, problem)"), batch.supplies,
+            [](Columns& c, const Outbox_batch::Supply& g) {
+                c[0].add(Uuid_text(g.attempt));
+                c[1].add(g.problem);
+                c[2].add(g.supply_type);
+                c[3].add(g.fault_code);
+                c[4].add(g.faulty_part);
+                c[5].add(Array_literal(g.parts_chosen));
+                c[6].add(g.wrong_tries);
+                c[7].add(g.right);
+                c[8].add(g.points);
+                c[9].add(Array_literal(g.probe_points));
+                c[10].add(Array_literal(g.probe_rows));
+                c[11].add(g.ohmmeter_uses);
+                c[12].add(Timestamp(g.graded_at));
             },
             why)
         && Insert_rows<Outbox_batch::End>(db,
-            QStringLiteral(
-                "INSERT INTO velmora.attempt_ends (attempt_id, ending, ended_at, seconds_on_task) VALUES "),
-            QStringLiteral("(?::uuid, ?, ?::timestamptz, ?)"), 4, QStringLiteral("(attempt_id)"), batch.ends,
-            [](QSqlQuery& q, const Outbox_batch::End& e) {
-                q.addBindValue(Uuid_text(e.attempt));
-                q.addBindValue(e.ending);
-                q.addBindValue(Timestamp(e.ended_at));
-                q.addBindValue(e.seconds_on_task);
+            QStringLiteral("INSERT INTO velmora.attempt_ends (attempt_id, ending, ended_at, seconds_on_task)"),
+            { QStringLiteral("uuid"), QStringLiteral("text"), QStringLiteral("timestamptz"), QStringLiteral("integer") },
+            QStringLiteral("c0, c1, c2, c3"), QStringLiteral("(attempt_id)"), batch.ends,
+            [](Columns& c, const Outbox_batch::End& e) {
+                c[0].add(Uuid_text(e.attempt));
+                c[1].add(e.ending);
+                c[2].add(Timestamp(e.ended_at));
+                c[3].add(e.seconds_on_task);
             },
             why)
         && Insert_rows<Outbox_batch::Name>(db,
-            QStringLiteral("INSERT INTO velmora.attempt_names (attempt_id, student_name) VALUES "),
-            QStringLiteral("(?::uuid, ?)"), 2, QStringLiteral("(attempt_id)"), batch.names,
-            [](QSqlQuery& q, const Outbox_batch::Name& n) {
-                q.addBindValue(Uuid_text(n.attempt));
-                q.addBindValue(n.student_name);
+            QStringLiteral("INSERT INTO velmora.attempt_names (attempt_id, student_name)"),
+            { QStringLiteral("uuid"), QStringLiteral("text") }, QStringLiteral("c0, c1"),
+            QStringLiteral("(attempt_id)"), batch.names,
+            [](Columns& c, const Outbox_batch::Name& n) {
+                c[0].add(Uuid_text(n.attempt));
+                c[1].add(n.student_name);
             },
             why);
     if (!inserted) {

@@ -62,6 +62,10 @@ Local_record::Local_record(const QString& path, Machine_identity machine, Outbox
     , machine_(std::move(machine))
     , outbox_(outbox)
 {
+    // Qt binds a null string as SQL NULL; an unknown user or host is empty.
+    for (QString* text : { &machine_.login_user, &machine_.host, &machine_.program_version })
+        if (text->isNull())
+            *text = QStringLiteral("");
     // A file that exists is first only read: a newer program's record is
     // never opened for writing at all.
     if (QFileInfo::exists(path_) && !open_read_only())
@@ -72,6 +76,7 @@ Local_record::Local_record(const QString& path, Machine_identity machine, Outbox
 
 Local_record::~Local_record()
 {
+    wait_until_on_disk();
     {
         QSqlDatabase db = QSqlDatabase::database(connection_, false);
         if (db.isOpen())
@@ -132,7 +137,7 @@ bool Local_record::open_writable()
     }
     QSqlQuery q(db);
     for (const char* pragma :
-        { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON" }) {
+        { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON" }) {
         if (!q.exec(QString::fromLatin1(pragma))) {
             problem_ = q.lastError().text();
             return false;
@@ -145,7 +150,14 @@ bool Local_record::open_writable()
     open_ = true;
     writable_ = true;
     problem_.clear();
+    wal_sync_ = std::make_unique<Wal_sync>(QFileInfo(path_).absoluteFilePath().toStdString());
     return true;
+}
+
+void Local_record::wait_until_on_disk()
+{
+    if (wal_sync_)
+        wal_sync_->wait_until_flushed();
 }
 
 std::string Local_record::new_attempt_id()
@@ -177,7 +189,9 @@ void Local_record::write_result(Outbox_kind kind, int problem, Write write)
     if (!written || !db.commit()) {
         db.rollback();
         qWarning("Velmora results record: a result was not recorded");
+        return;
     }
+    wal_sync_->request();
 }
 
 void Local_record::attempt_began(const Attempt_start& start)
@@ -363,7 +377,10 @@ bool Local_record::remove_sent(const Outbox_batch& batch)
             return false;
         }
     }
-    return db.commit();
+    if (!db.commit())
+        return false;
+    wal_sync_->request();
+    return true;
 }
 
 int Local_record::forget_student(const QString& name)
@@ -376,6 +393,7 @@ int Local_record::forget_student(const QString& name)
     if (!Run(q, "forgetting a student"))
         return -1;
     local_ids_.clear();
+    wal_sync_->request();
     return q.numRowsAffected();
 }
 

@@ -2,11 +2,14 @@
 #pragma once
 #include "exercise/results.h"
 #include "record/outbox_batch.h"
+#include "record/wal_sync.h"
 
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QUuid>
+
+#include <memory>
 
 namespace velmora::record {
 
@@ -19,10 +22,12 @@ struct Machine_identity {
 };
 
 // The results record on this machine: an SQLite file, written as results
-// happen, one short transaction each. WAL with synchronous=FULL: a graded
-// supply is on disk when the call returns, so neither a killed program nor a
-// power cut takes it. A database written by a newer Velmora is opened read
-// only and never changed. With the outbox on, every result also waits in the
+// happen, one short transaction each, on the calling thread. WAL with
+// synchronous=NORMAL: when the call returns the graded supply is in the log,
+// which a killed or crashed program keeps; a flush of the log on a thread of
+// its own (Wal_sync) makes it safe from a power cut a few milliseconds later,
+// without the screens waiting for the disk. A database written by a newer
+// Velmora is opened read only and never changed. With the outbox on, every result also waits in the
 // outbox until a lab server has confirmed it.
 //
 // A record belongs to the thread that opened it (Qt SQL's rule); another
@@ -45,6 +50,8 @@ public:
     const QString& problem() const { return problem_; }
     const QString& path() const { return path_; }
     QSqlDatabase database() const;
+    // Returns once every result recorded so far is on disk.
+    void wait_until_on_disk();
 
     std::string new_attempt_id() override;
     void attempt_began(const Attempt_start& start) override;
@@ -81,6 +88,7 @@ private:
     bool writable_ = false;
     QString problem_;
     QHash<QString, qint64> local_ids_;
+    std::unique_ptr<Wal_sync> wal_sync_;
 };
 
 } // namespace velmora::record

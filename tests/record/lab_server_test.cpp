@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <latch>
+#include <set>
 #include <thread>
 
 namespace velmora::testing {
@@ -194,6 +195,12 @@ TEST_F(Server_fixture, a_batch_committed_but_not_confirmed_is_sent_again_harmles
     EXPECT_EQ(count(QStringLiteral("attempt_names")), 1);
 }
 
+// Names with what array literals and SQL give meaning to.
+std::string Tricky_name(int m)
+{
+    return "Student " + std::to_string(m) + " \"Q\" back\\slash {a,b} 'x'); NULL";
+}
+
 TEST_F(Server_fixture, a_lab_of_25_machines_sending_at_once_loses_nothing)
 {
     constexpr int Machines = 25;
@@ -206,7 +213,7 @@ TEST_F(Server_fixture, a_lab_of_25_machines_sending_at_once_loses_nothing)
         for (int problem = 1; problem <= 10; ++problem)
             record->supply_graded(Sample_supply(id, problem));
         record->attempt_ended({ id, Attempt_ending::Completed, 900 });
-        record->student_named({ id, "Student " + std::to_string(m) });
+        record->student_named({ id, Tricky_name(m) });
     }
     std::latch ready(Machines);
     std::vector<int> sent(Machines, -1);
@@ -227,6 +234,12 @@ TEST_F(Server_fixture, a_lab_of_25_machines_sending_at_once_loses_nothing)
     EXPECT_EQ(count(QStringLiteral("graded_supplies")), Machines * 10);
     EXPECT_EQ(count(QStringLiteral("attempt_ends")), Machines);
     EXPECT_EQ(count(QStringLiteral("attempt_names")), Machines);
+    QSqlQuery names = exec(QStringLiteral("SELECT student_name FROM velmora.attempt_names"));
+    std::set<std::string> arrived;
+    while (names.next())
+        arrived.insert(names.value(0).toString().toStdString());
+    for (int m = 0; m < Machines; ++m)
+        EXPECT_EQ(arrived.count(Tricky_name(m)), 1u) << Tricky_name(m);
 }
 
 // What a role may do on the server, as the server answers it.
