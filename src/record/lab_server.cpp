@@ -30,6 +30,11 @@ QString Timestamp(qint64 ms)
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
+QString Timestamp(const QDateTime& t)
+{
+    return t.toUTC().toString(Qt::ISODateWithMs);
+}
+
 QString Uuid_text(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
 
 // A column of a batch as a PostgreSQL array literal, bound as one value:
@@ -198,8 +203,9 @@ bool Lab_server::deliver(const Outbox_batch& batch)
             // The lists travel as array literals in a text column of their own.
             QStringLiteral("c0, c1, c2, c3, c4, c5::smallint[], c6, c7, c8, c9::smallint[], c10::smallint[], c11, c12"),
             QStringLiteral("(attempt_id, problem)"), batch.supplies,
-            [](Columns& c, const Outbox_batch::Supply& g) {
-                c[0].add(Uuid_text(g.attempt));
+            [](Columns& c, const Outbox_batch::Supply& supply) {
+                const Supply_row& g = supply.row;
+                c[0].add(Uuid_text(supply.attempt));
                 c[1].add(g.problem);
                 c[2].add(g.supply_type);
                 c[3].add(g.fault_code);

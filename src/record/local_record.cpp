@@ -269,39 +269,41 @@ void Local_record::supply_graded(const Graded_supply& g)
     });
 }
 
-void Local_record::attempt_ended(const Attempt_end& end)
+// An attempt's row gets what happened once (its end, its name); a second
+// telling changes nothing and queues nothing.
+void Local_record::complete_attempt(Outbox_kind kind, const std::string& attempt_id, const QString& update,
+    const QVariantList& values, const char* what)
 {
     if (!writable_)
         return;
-    const qint64 attempt = local_id_of(end.attempt_id);
+    const qint64 attempt = local_id_of(attempt_id);
     if (attempt < 0)
         return;
-    write_result(Outbox_kind::Attempt_end, 0, [&](QSqlDatabase& db) -> qint64 {
+    write_result(kind, 0, [&](QSqlDatabase& db) -> qint64 {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE attempts SET ended_at = ?, ending = ?, seconds_on_task = ? "
-                                 "WHERE id = ? AND ended_at IS NULL"));
-        q.addBindValue(Now());
-        q.addBindValue(end.ending == Attempt_ending::Completed ? QStringLiteral("completed") : QStringLiteral("quit"));
-        q.addBindValue(static_cast<qint64>(end.seconds_on_task));
+        q.prepare(update);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
         q.addBindValue(attempt);
-        return Run(q, "recording an attempt's end") && q.numRowsAffected() == 1 ? attempt : -1;
+        return Run(q, what) && q.numRowsAffected() == 1 ? attempt : -1;
     });
+}
+
+void Local_record::attempt_ended(const Attempt_end& end)
+{
+    complete_attempt(Outbox_kind::Attempt_end, end.attempt_id,
+        QStringLiteral("UPDATE attempts SET ended_at = ?, ending = ?, seconds_on_task = ? "
+                       "WHERE id = ? AND ended_at IS NULL"),
+        { Now(), end.ending == Attempt_ending::Completed ? QStringLiteral("completed") : QStringLiteral("quit"),
+            static_cast<qint64>(end.seconds_on_task) },
+        "recording an attempt's end");
 }
 
 void Local_record::student_named(const Student_named& named)
 {
-    if (!writable_)
-        return;
-    const qint64 attempt = local_id_of(named.attempt_id);
-    if (attempt < 0)
-        return;
-    write_result(Outbox_kind::Student_named, 0, [&](QSqlDatabase& db) -> qint64 {
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("UPDATE attempts SET student_name = ? WHERE id = ? AND student_name IS NULL"));
-        q.addBindValue(QString::fromStdString(named.name));
-        q.addBindValue(attempt);
-        return Run(q, "recording the student's name") && q.numRowsAffected() == 1 ? attempt : -1;
-    });
+    complete_attempt(Outbox_kind::Student_named, named.attempt_id,
+        QStringLiteral("UPDATE attempts SET student_name = ? WHERE id = ? AND student_name IS NULL"),
+        { QString::fromStdString(named.name) }, "recording the student's name");
 }
 
 int Local_record::waiting_to_send() const
@@ -326,11 +328,10 @@ Outbox_batch Local_record::waiting(int most) const
     q.prepare(QStringLiteral(
         "SELECT o.seq, o.kind, a.uuid, a.login_user, a.host, a.exercise, a.supply_type, a.using_voltmeter, "
         "a.practice, a.program_version, a.started_at, a.ended_at, a.ending, a.seconds_on_task, a.student_name, "
-        "g.problem, g.supply_type, g.fault_code, g.faulty_part, g.parts_chosen, g.wrong_tries, g.right, g.points, "
-        "g.probe_points, g.probe_rows, g.ohmmeter_uses, g.graded_at "
-        "FROM outbox o JOIN attempts a ON a.id = o.attempt "
+        "%1 FROM outbox o JOIN attempts a ON a.id = o.attempt "
         "LEFT JOIN graded_supplies g ON o.kind = 2 AND g.attempt = o.attempt AND g.problem = o.problem "
-        "ORDER BY o.seq LIMIT ?"));
+        "ORDER BY o.seq LIMIT ?")
+                  .arg(Supply_row_columns));
     q.addBindValue(most);
     if (!Run(q, "reading the outbox"))
         return batch;
@@ -344,10 +345,7 @@ Outbox_batch Local_record::waiting(int most) const
                 q.value(10).toLongLong() });
             break;
         case Outbox_kind::Graded_supply:
-            batch.supplies.push_back({ attempt, q.value(15).toInt(), q.value(16).toString(), q.value(17).toInt(),
-                q.value(18).toInt(), Number_list(q.value(19).toString()), q.value(20).toInt(), q.value(21).toBool(),
-                q.value(22).toInt(), Number_list(q.value(23).toString()), Number_list(q.value(24).toString()),
-                q.value(25).toInt(), q.value(26).toLongLong() });
+            batch.supplies.push_back({ attempt, Supply_row_at(q, 15) });
             break;
         case Outbox_kind::Attempt_end:
             batch.ends.push_back(

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QUuid>
+#include <QVariantList>
 
 #include <memory>
 
@@ -75,6 +76,8 @@ private:
     bool open_read_only();
     bool open_writable();
     qint64 local_id_of(const std::string& attempt_id);
+    void complete_attempt(Outbox_kind kind, const std::string& attempt_id, const QString& update,
+        const QVariantList& values, const char* what);
     // Runs `write` in a transaction with an outbox entry; logs and keeps
     // going on failure, since the student must never be stopped.
     template <class Write>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QList>
+#include "record/supply_row.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -26,18 +27,7 @@ struct Outbox_batch {
     };
     struct Supply {
         QUuid attempt;
-        int problem = 0;
-        QString supply_type;
-        int fault_code = 0;
-        int faulty_part = 0;
-        QList<int> parts_chosen;
-        int wrong_tries = 0;
-        bool right = false;
-        int points = 0;
-        QList<int> probe_points;
-        QList<int> probe_rows;
-        int ohmmeter_uses = 0;
-        qint64 graded_at = 0;
+        Supply_row row;
     };
     struct End {
         QUuid attempt;

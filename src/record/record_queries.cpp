@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_queries.h"
 
-#include "record/number_lists.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -52,12 +51,21 @@ bool Run(QSqlQuery& q)
     return false;
 }
 
-std::vector<Attempt_row> Attempt_rows(QSqlQuery& q)
+// Runs the query and reads each row of its answer.
+template <class Row, class Read>
+std::vector<Row> Collect(QSqlQuery& q, Read read)
 {
-    std::vector<Attempt_row> rows;
+    std::vector<Row> rows;
     if (!Run(q))
         return rows;
-    while (q.next()) {
+    while (q.next())
+        rows.push_back(read(q));
+    return rows;
+}
+
+std::vector<Attempt_row> Attempt_rows(QSqlQuery& q)
+{
+    return Collect<Attempt_row>(q, [](const QSqlQuery& q) {
         Attempt_row r;
         r.id = QUuid::fromRfc4122(q.value(0).toByteArray());
         r.student_name = q.value(1).toString();
@@ -73,9 +81,8 @@ std::vector<Attempt_row> Attempt_rows(QSqlQuery& q)
         r.seconds_on_task = q.value(11).toInt();
         r.score = q.value(12).toInt();
         r.supplies_graded = q.value(13).toInt();
-        rows.push_back(r);
-    }
-    return rows;
+        return r;
+    });
 }
 
 } // namespace
@@ -105,26 +112,16 @@ std::vector<Attempt_row> Record_queries::attempts(const Results_filter& filter) 
 
 std::vector<Supply_row> Record_queries::graded_supplies_of(const QUuid& attempt) const
 {
-    std::vector<Supply_row> rows;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral(
-        "SELECT g.problem, g.supply_type, g.fault_code, g.faulty_part, g.parts_chosen, g.wrong_tries, g.right, "
-        "g.points, g.probe_points, g.probe_rows, g.ohmmeter_uses, g.graded_at "
-        "FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE a.uuid = ? ORDER BY g.problem"));
+    q.prepare(QStringLiteral("SELECT ") + Supply_row_columns
+        + QStringLiteral(" FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE a.uuid = ? "
+                         "ORDER BY g.problem"));
     q.addBindValue(attempt.toRfc4122());
-    if (!Run(q))
-        return rows;
-    while (q.next())
-        rows.push_back({ q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
-            Number_list(q.value(4).toString()), q.value(5).toInt(), q.value(6).toBool(), q.value(7).toInt(),
-            Number_list(q.value(8).toString()), Number_list(q.value(9).toString()), q.value(10).toInt(),
-            Utc(q.value(11)) });
-    return rows;
+    return Collect<Supply_row>(q, [](const QSqlQuery& row) { return Supply_row_at(row, 0); });
 }
 
 std::vector<Student_summary> Record_queries::student_summaries(const Results_filter& filter) const
 {
-    std::vector<Student_summary> rows;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral(
         "WITH scored AS (SELECT a.student_name, a.exercise, a.ending, coalesce(a.seconds_on_task, 0) AS seconds, "
@@ -137,21 +134,17 @@ std::vector<Student_summary> Record_queries::student_summaries(const Results_fil
             "max(CASE WHEN ending = 'completed' THEN score END), max(CASE WHEN newest = 1 THEN score END), "
             "sum(seconds) FROM scored GROUP BY student_name, exercise ORDER BY student_name, exercise"));
     Bind_filter(q, filter);
-    if (!Run(q))
-        return rows;
-    while (q.next()) {
+    return Collect<Student_summary>(q, [](const QSqlQuery& q) {
         Student_summary s { q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
             std::nullopt, q.value(5).toInt(), q.value(6).toLongLong() };
         if (!q.value(4).isNull())
             s.best_score = q.value(4).toInt();
-        rows.push_back(s);
-    }
-    return rows;
+        return s;
+    });
 }
 
 std::vector<Fault_difficulty> Record_queries::hardest_faults(const Results_filter& filter) const
 {
-    std::vector<Fault_difficulty> rows;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral(
         "SELECT g.supply_type, g.fault_code, count(*), sum(g.right = 0), sum(g.wrong_tries), "
@@ -160,17 +153,14 @@ std::vector<Fault_difficulty> Record_queries::hardest_faults(const Results_filte
         + QStringLiteral(" GROUP BY g.supply_type, g.fault_code ORDER BY sum(g.right = 0) * 1.0 / count(*) DESC, "
                          "sum(g.wrong_tries) * 1.0 / count(*) DESC, g.supply_type, g.fault_code"));
     Bind_filter(q, filter);
-    if (!Run(q))
-        return rows;
-    while (q.next())
-        rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-            q.value(4).toInt(), q.value(5).toDouble() });
-    return rows;
+    return Collect<Fault_difficulty>(q, [](const QSqlQuery& q) {
+        return Fault_difficulty { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+            q.value(4).toInt(), q.value(5).toDouble() };
+    });
 }
 
 std::vector<Part_confusion> Record_queries::part_confusion(const Results_filter& filter) const
 {
-    std::vector<Part_confusion> rows;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT g.supply_type, g.faulty_part, c.value, count(*) "
                              "FROM graded_supplies g JOIN attempts a ON a.id = g.attempt, json_each(g.parts_chosen) c "
@@ -179,11 +169,9 @@ std::vector<Part_confusion> Record_queries::part_confusion(const Results_filter&
         + QStringLiteral(" GROUP BY g.supply_type, g.faulty_part, c.value "
                          "ORDER BY count(*) DESC, g.supply_type, g.faulty_part, c.value"));
     Bind_filter(q, filter);
-    if (!Run(q))
-        return rows;
-    while (q.next())
-        rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() });
-    return rows;
+    return Collect<Part_confusion>(q, [](const QSqlQuery& q) {
+        return Part_confusion { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() };
+    });
 }
 
 std::vector<Attempt_row> Record_queries::attempts_with_record_code(const QString& code) const

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "record/supply_row.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
@@ -31,21 +33,6 @@ struct Attempt_row {
     int seconds_on_task = 0;
     int score = 0;
     int supplies_graded = 0;
-};
-
-struct Supply_row {
-    int problem = 0;
-    QString supply_type;
-    int fault_code = 0;
-    int faulty_part = 0;
-    QList<int> parts_chosen;
-    int wrong_tries = 0;
-    bool right = false;
-    int points = 0;
-    QList<int> probe_points; // in order, with the row (DC 1, AC 2) of each
-    QList<int> probe_rows;
-    int ohmmeter_uses = 0;
-    QDateTime graded_at;
 };
 
 // Which attempts a question is about: those started in [from, to), of one

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs under with_postgres.sh, against a real PostgreSQL server.
 #include "record/lab_server.h"
+#include "record/results_sender.h"
 #include "record_fixture.h"
 #include "support/exercise_rig.h"
 #include "support/memory_results.h"
 
+#include <QEventLoop>
 #include <QSqlError>
+#include <QTimer>
 
 #include <cstdlib>
 #include <latch>
@@ -87,15 +90,19 @@ struct Played_exercise {
         rig.t.print_certificate();
         rig.t.certificate_printed(Print_outcome::Printed);
     }
+    void play_whole(const std::string& name)
+    {
+        start();
+        for (int problem = 1; problem <= 10; ++problem)
+            play_supply(problem);
+        finish(name);
+    }
 };
 
 TEST_F(Server_fixture, a_whole_exercise_arrives_on_the_server_as_scored)
 {
     Played_exercise played(11);
-    played.start();
-    for (int problem = 1; problem <= 10; ++problem)
-        played.play_supply(problem);
-    played.finish("Robert'); DROP TABLE attempts;--");
+    played.play_whole("Robert'); DROP TABLE attempts;--");
 
     Lab_server server(As("lab_machine"));
     const auto sent = server.send_waiting(*played.record);
@@ -176,10 +183,7 @@ TEST_F(Server_fixture, results_wait_while_the_server_is_away_and_arrive_once)
 TEST_F(Server_fixture, a_batch_committed_but_not_confirmed_is_sent_again_harmlessly)
 {
     Played_exercise played(13);
-    played.start();
-    for (int problem = 1; problem <= 10; ++problem)
-        played.play_supply(problem);
-    played.finish("Grace");
+    played.play_whole("Grace");
     Lab_server server(As("lab_machine"));
     // The server commits; the answer never reaches the outbox.
     const auto batch = played.record->waiting(1000);
@@ -207,13 +211,7 @@ TEST_F(Server_fixture, a_lab_of_25_machines_sending_at_once_loses_nothing)
     std::vector<std::unique_ptr<Record_file>> files;
     for (int m = 0; m < Machines; ++m) {
         files.push_back(std::make_unique<Record_file>());
-        auto record = files.back()->open(Local_record::Outbox::On);
-        const std::string id = record->new_attempt_id();
-        record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-        for (int problem = 1; problem <= 10; ++problem)
-            record->supply_graded(Sample_supply(id, problem));
-        record->attempt_ended({ id, Attempt_ending::Completed, 900 });
-        record->student_named({ id, Tricky_name(m) });
+        Record_attempt(*files.back()->open(Local_record::Outbox::On), 10, Tricky_name(m));
     }
     std::latch ready(Machines);
     std::vector<int> sent(Machines, -1);
@@ -240,6 +238,31 @@ TEST_F(Server_fixture, a_lab_of_25_machines_sending_at_once_loses_nothing)
         arrived.insert(names.value(0).toString().toStdString());
     for (int m = 0; m < Machines; ++m)
         EXPECT_EQ(arrived.count(Tricky_name(m)), 1u) << Tricky_name(m);
+}
+
+TEST_F(Server_fixture, the_sender_delivers_what_waits_on_its_own_thread)
+{
+    Played_exercise played(15);
+    played.play_whole("Ada");
+    ASSERT_EQ(played.record->waiting_to_send(), 13);
+
+    int last_waiting = -1;
+    {
+        record::Results_sender sender(played.file.path, As("lab_machine"));
+        QEventLoop loop;
+        QObject::connect(&sender, &record::Results_sender::waiting_changed, &loop,
+            [&](int waiting, const QString&) {
+                last_waiting = waiting;
+                if (waiting == 0)
+                    loop.quit();
+            });
+        QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(last_waiting, 0);
+    EXPECT_EQ(played.record->waiting_to_send(), 0);
+    EXPECT_EQ(count(QStringLiteral("graded_supplies")), 10);
+    EXPECT_EQ(count(QStringLiteral("attempt_names")), 1);
 }
 
 // What a role may do on the server, as the server answers it.
@@ -291,17 +314,7 @@ TEST_F(Server_fixture, the_lab_machines_may_only_insert_and_the_teacher_only_rea
 TEST_F(Server_fixture, a_record_of_a_newer_program_sends_nothing_and_stays_as_it_is)
 {
     Record_file file;
-    {
-        auto record = file.open(Local_record::Outbox::On);
-        const std::string id = record->new_attempt_id();
-        record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-        record->supply_graded(Sample_supply(id, 1));
-    }
-    file.look([](QSqlDatabase& db) {
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 2")));
-        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
-    });
+    Make_record_of_a_newer_program(file, 2);
     const QByteArray before = file.hash();
     {
         auto record = file.open(Local_record::Outbox::On);

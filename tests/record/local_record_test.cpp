@@ -87,13 +87,7 @@ TEST(Local_record, a_hostile_name_is_stored_as_typed)
 TEST(Local_record, reopening_keeps_the_results_and_the_schema)
 {
     Record_file file;
-    std::string id;
-    {
-        auto record = file.open();
-        id = record->new_attempt_id();
-        record->attempt_began({ id, "Fullwave_Trouble_with_Scope", "fullwave", false, false });
-        record->supply_graded(Sample_supply(id, 1));
-    }
+    const std::string id = Record_attempt(*file.open(), 1);
     auto record = file.open();
     ASSERT_TRUE(record->is_writable());
     record->supply_graded(Sample_supply(id, 2));
@@ -105,29 +99,14 @@ TEST(Local_record, reopening_keeps_the_results_and_the_schema)
 TEST(Local_record, a_record_of_a_newer_program_is_only_read_and_never_changed)
 {
     Record_file file;
-    {
-        auto record = file.open();
-        const std::string id = record->new_attempt_id();
-        record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-        record->supply_graded(Sample_supply(id, 1));
-    }
-    // What a newer program might have left: a higher version and a table of its own.
-    file.look([](QSqlDatabase& db) {
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = 99")));
-        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE future_things (x)")));
-        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
-    });
+    Make_record_of_a_newer_program(file, 99);
     const QByteArray before = file.hash();
     {
         auto record = file.open(Local_record::Outbox::On);
         EXPECT_TRUE(record->is_open());
         EXPECT_FALSE(record->is_writable());
         EXPECT_TRUE(record->problem().contains(QStringLiteral("newer version of Velmora"))) << record->problem().toStdString();
-        const std::string id = record->new_attempt_id();
-        record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-        record->supply_graded(Sample_supply(id, 1));
-        record->attempt_ended({ id, Attempt_ending::Quit, 5 });
+        Record_attempt(*record, 1, "Ada");
         EXPECT_EQ(record->forget_student(QStringLiteral("anyone")), -1);
         // Still read: the screens can show what is there.
         EXPECT_EQ(record::Record_queries(record->database()).attempts({}).size(), 1u);
@@ -157,12 +136,7 @@ TEST(Local_record, the_outbox_keeps_each_result_in_order_until_it_is_sent)
 {
     Record_file file;
     auto record = file.open(Local_record::Outbox::On);
-    const std::string id = record->new_attempt_id();
-    record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-    record->supply_graded(Sample_supply(id, 1));
-    record->supply_graded(Sample_supply(id, 2));
-    record->attempt_ended({ id, Attempt_ending::Quit, 77 });
-    record->student_named({ id, "Ada" });
+    const std::string id = Record_attempt(*record, 2, "Ada", Attempt_ending::Quit);
     EXPECT_EQ(record->waiting_to_send(), 5);
 
     const auto first = record->waiting(2);
@@ -171,7 +145,7 @@ TEST(Local_record, the_outbox_keeps_each_result_in_order_until_it_is_sent)
     ASSERT_EQ(first.supplies.size(), 1u);
     EXPECT_EQ(first.starts[0].attempt.toString(QUuid::WithoutBraces).toStdString(), id);
     EXPECT_EQ(first.starts[0].login_user, QStringLiteral("student7"));
-    const auto& s = first.supplies[0];
+    const auto& s = first.supplies[0].row;
     EXPECT_EQ(s.problem, 1);
     EXPECT_EQ(s.parts_chosen, (QList<int> { 2, 9, 4 }));
     EXPECT_EQ(s.probe_points, (QList<int> { 18, 19, 18 }));
@@ -184,7 +158,7 @@ TEST(Local_record, the_outbox_keeps_each_result_in_order_until_it_is_sent)
     EXPECT_EQ(record->waiting_to_send(), 3);
     const auto rest = record->waiting(100);
     ASSERT_EQ(rest.supplies.size(), 1u);
-    EXPECT_EQ(rest.supplies[0].problem, 2);
+    EXPECT_EQ(rest.supplies[0].row.problem, 2);
     ASSERT_EQ(rest.ends.size(), 1u);
     EXPECT_EQ(rest.ends[0].ending, QStringLiteral("quit"));
     EXPECT_EQ(rest.ends[0].seconds_on_task, 77);
@@ -196,9 +170,7 @@ TEST(Local_record, without_a_server_nothing_waits)
 {
     Record_file file;
     auto record = file.open(Local_record::Outbox::Off);
-    const std::string id = record->new_attempt_id();
-    record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-    record->supply_graded(Sample_supply(id, 1));
+    Record_attempt(*record, 1, "Ada");
     EXPECT_EQ(record->waiting_to_send(), 0);
     EXPECT_TRUE(record->waiting(10).empty());
 }
@@ -207,13 +179,8 @@ TEST(Local_record, forgetting_a_student_deletes_only_their_rows)
 {
     Record_file file;
     auto record = file.open(Local_record::Outbox::On);
-    for (const char* name : { "Ada", "Grace", "Ada" }) {
-        const std::string id = record->new_attempt_id();
-        record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
-        record->supply_graded(Sample_supply(id, 1));
-        record->attempt_ended({ id, Attempt_ending::Completed, 10 });
-        record->student_named({ id, name });
-    }
+    for (const char* name : { "Ada", "Grace", "Ada" })
+        Record_attempt(*record, 1, name);
     EXPECT_EQ(record->forget_student(QStringLiteral("Ada")), 2);
     EXPECT_EQ(file.value(QStringLiteral("SELECT count(*) FROM attempts")).toInt(), 1);
     EXPECT_EQ(file.value(QStringLiteral("SELECT student_name FROM attempts")).toString(), QStringLiteral("Grace"));

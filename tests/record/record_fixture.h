@@ -72,4 +72,33 @@ inline Graded_supply Sample_supply(const std::string& attempt, int problem)
     return { attempt, problem, "fullwave", 4, 4, { 2, 9, 4 }, 2, true, 3, { { 18, 1 }, { 19, 2 }, { 18, 2 } }, 2 };
 }
 
+// Records an attempt at the bridge with `supplies` graded supplies, ended
+// and, when a name is given, named. Returns its id.
+inline std::string Record_attempt(record::Local_record& record, int supplies, const std::string& name = {},
+    Attempt_ending ending = Attempt_ending::Completed)
+{
+    const std::string id = record.new_attempt_id();
+    record.attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
+    for (int problem = 1; problem <= supplies; ++problem)
+        record.supply_graded(Sample_supply(id, problem));
+    if (name.empty())
+        return id;
+    record.attempt_ended({ id, ending, 77 });
+    record.student_named({ id, name });
+    return id;
+}
+
+// What a newer program might leave: one attempt with a graded supply, the
+// schema version raised, everything checkpointed into the file.
+inline void Make_record_of_a_newer_program(Record_file& file, int version)
+{
+    Record_attempt(*file.open(), 1);
+    file.look([version](QSqlDatabase& db) {
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("UPDATE schema_version SET version = %1").arg(version)));
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE future_things (x)")));
+        EXPECT_TRUE(q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+    });
+}
+
 } // namespace velmora::testing

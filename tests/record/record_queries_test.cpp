@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 namespace velmora::testing {
 namespace {
 
@@ -90,23 +92,17 @@ TEST_F(Class_record, the_summary_has_best_completed_and_last_score_without_pract
 TEST_F(Class_record, the_hardest_fault_comes_first_and_confusions_are_counted)
 {
     const Record_queries queries(record->database());
-    const auto faults = queries.hardest_faults({});
-    ASSERT_EQ(faults.size(), 2u);
-    EXPECT_EQ(faults[0].fault_code, 8);
-    EXPECT_EQ(faults[0].graded, 2);
-    EXPECT_EQ(faults[0].missed, 1);
-    EXPECT_EQ(faults[0].wrong_tries, 4);
-    EXPECT_DOUBLE_EQ(faults[0].mean_probes, 3.5);
-    EXPECT_EQ(faults[1].fault_code, 5);
-    EXPECT_EQ(faults[1].missed, 0);
+    std::vector<std::tuple<int, int, int, int, double>> faults;
+    for (const auto& f : queries.hardest_faults({}))
+        faults.emplace_back(f.fault_code, f.graded, f.missed, f.wrong_tries, f.mean_probes);
+    // fault, graded, missed, wrong tries, probes per grade
+    EXPECT_EQ(faults, (std::vector<std::tuple<int, int, int, int, double>> { { 8, 2, 1, 4, 3.5 }, { 5, 2, 0, 0, 1.5 } }));
 
-    const auto confusion = queries.part_confusion({});
-    ASSERT_EQ(confusion.size(), 3u);
-    EXPECT_EQ(confusion[0].faulty_part, 8);
-    EXPECT_EQ(confusion[0].chosen_part, 9);
-    EXPECT_EQ(confusion[0].times, 2);
-    EXPECT_EQ(confusion[1].chosen_part, 1);
-    EXPECT_EQ(confusion[2].chosen_part, 3);
+    std::vector<std::tuple<int, int, int>> confusion;
+    for (const auto& c : queries.part_confusion({}))
+        confusion.emplace_back(c.faulty_part, c.chosen_part, c.times);
+    // faulty part, chosen instead, times
+    EXPECT_EQ(confusion, (std::vector<std::tuple<int, int, int>> { { 8, 9, 2 }, { 8, 1, 1 }, { 8, 3, 1 } }));
 }
 
 TEST_F(Class_record, filters_narrow_by_exercise_and_time)

@@ -265,7 +265,8 @@ TEST(German_screens, every_translation_keeps_the_arguments_of_its_source)
         else if (xml.name() == QLatin1String("source"))
             source = xml.readElementText();
         else if (xml.name() == QLatin1String("translation")) {
-            const QString translation = xml.readElementText();
+            // A text with plural forms holds them as child elements.
+            const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             EXPECT_FALSE(translation.isEmpty()) << context.toStdString() << ": " << source.toStdString();
             EXPECT_EQ(placeholders(translation), placeholders(source))
                 << context.toStdString() << ": " << source.toStdString() << " -> " << translation.toStdString();
