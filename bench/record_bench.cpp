@@ -96,9 +96,8 @@ int main(int argc, char* argv[])
         { "for comparison: synchronous=FULL, the flush on the calling thread", "FULL", false },
     };
     for (const auto& way : ways) {
-        record::Local_record record(folder.path() + QStringLiteral("/results-%1-%2.sqlite")
-                                                        .arg(QLatin1String(way.synchronous))
-                                                        .arg(way.until_on_disk),
+        record::Local_record record(folder.path()
+                + QStringLiteral("/results-%1-%2.sqlite").arg(QLatin1String(way.synchronous)).arg(way.until_on_disk),
             { QStringLiteral("student"), QStringLiteral("lab-07"), QStringLiteral("bench") },
             record::Local_record::Outbox::On);
         QSqlQuery(record.database()).exec(QStringLiteral("PRAGMA synchronous=") + QLatin1String(way.synchronous));

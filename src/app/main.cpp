@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "build_info.h"
 #include "command_line.h"
-#include "results_link.h"
 #include "common/random_source.h"
+#include "results_link.h"
 #include "ui/application.h"
 
 #include <QApplication>

@@ -47,8 +47,8 @@ int Forget_student(const QString& name)
     record::Local_record record(record::Local_record::Default_path(), This_machine());
     const int forgotten = record.forget_student(name);
     if (forgotten < 0) {
-        std::fprintf(stderr, "velmora: the results record %s cannot be changed: %s\n",
-            qPrintable(record.path()), qPrintable(record.problem()));
+        std::fprintf(stderr, "velmora: the results record %s cannot be changed: %s\n", qPrintable(record.path()),
+            qPrintable(record.problem()));
         return 1;
     }
     std::printf("Deleted %d %s of \"%s\" from %s.\n", forgotten, forgotten == 1 ? "attempt" : "attempts",

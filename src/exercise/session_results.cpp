@@ -9,8 +9,8 @@ void Session::begin_attempt(const Exercise_button& exercise)
     if (!results_)
         return;
     report_.begin_attempt(results_->new_attempt_id());
-    results_->attempt_began({ report_.attempt_id(), std::string(exercise.button), supply_.type(), using_voltmeter_,
-        practising_ });
+    results_->attempt_began(
+        { report_.attempt_id(), std::string(exercise.button), supply_.type(), using_voltmeter_, practising_ });
 }
 
 void Session::report_graded_supply(bool right, int points)

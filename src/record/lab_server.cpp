@@ -25,17 +25,15 @@ QString Next_connection_name()
     return QStringLiteral("velmora-lab-server-%1").arg(++made);
 }
 
-QString Timestamp(qint64 ms)
-{
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs);
-}
-
 QString Timestamp(const QDateTime& t)
 {
     return t.toUTC().toString(Qt::ISODateWithMs);
 }
 
-QString Uuid_text(const QUuid& id) { return id.toString(QUuid::WithoutBraces); }
+QString Uuid_text(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces);
+}
 
 // A column of a batch as a PostgreSQL array literal, bound as one value:
 // the server unnests the columns into rows, so a batch of any size is one
@@ -63,8 +61,8 @@ private:
 // table's columns; `bind` adds one row to the columns.
 template <class Row>
 bool Insert_rows(QSqlDatabase& db, const QString& insert, const QStringList& column_types, const QString& select,
-    const QString& conflict, const std::vector<Row>& rows, const std::function<void(std::vector<Column>&, const Row&)>& bind,
-    QString& problem)
+    const QString& conflict, const std::vector<Row>& rows,
+    const std::function<void(std::vector<Column>&, const Row&)>& bind, QString& problem)
 {
     if (rows.empty())
         return true;
@@ -173,15 +171,16 @@ bool Lab_server::deliver(const Outbox_batch& batch)
     // Starts first: the other rows refer to them.
     using Columns = std::vector<Column>;
     const bool inserted
-        = Insert_rows<Outbox_batch::Start>(db,
+        = Insert_rows<Outbox_batch::Start>(
+              db,
               QStringLiteral("INSERT INTO velmora.attempt_starts (id, login_user, host, exercise, supply_type, "
                              "using_voltmeter, practice, program_version, started_at)"),
               { QStringLiteral("uuid"), QStringLiteral("text"), QStringLiteral("text"), QStringLiteral("text"),
-                  QStringLiteral("text"), QStringLiteral("boolean"), QStringLiteral("boolean"),
-                  QStringLiteral("text"), QStringLiteral("timestamptz") },
+                  QStringLiteral("text"), QStringLiteral("boolean"), QStringLiteral("boolean"), QStringLiteral("text"),
+                  QStringLiteral("timestamptz") },
               QStringLiteral("c0, c1, c2, c3, c4, c5, c6, c7, c8"), QStringLiteral("(id)"), batch.starts,
               [](Columns& c, const Outbox_batch::Start& s) {
-                  c[0].add(Uuid_text(s.attempt));
+                  c[0].add(Uuid_text(s.id));
                   c[1].add(s.login_user);
                   c[2].add(s.host);
                   c[3].add(s.exercise);
@@ -192,7 +191,8 @@ bool Lab_server::deliver(const Outbox_batch& batch)
                   c[8].add(Timestamp(s.started_at));
               },
               why)
-        && Insert_rows<Outbox_batch::Supply>(db,
+        && Insert_rows<Outbox_batch::Supply>(
+            db,
             QStringLiteral("INSERT INTO velmora.graded_supplies (attempt_id, problem, supply_type, fault_code, "
                            "faulty_part, parts_chosen, wrong_tries, \"right\", points, probe_points, probe_rows, "
                            "ohmmeter_uses, graded_at)"),
@@ -220,9 +220,10 @@ bool Lab_server::deliver(const Outbox_batch& batch)
                 c[12].add(Timestamp(g.graded_at));
             },
             why)
-        && Insert_rows<Outbox_batch::End>(db,
-            QStringLiteral("INSERT INTO velmora.attempt_ends (attempt_id, ending, ended_at, seconds_on_task)"),
-            { QStringLiteral("uuid"), QStringLiteral("text"), QStringLiteral("timestamptz"), QStringLiteral("integer") },
+        && Insert_rows<Outbox_batch::End>(
+            db, QStringLiteral("INSERT INTO velmora.attempt_ends (attempt_id, ending, ended_at, seconds_on_task)"),
+            { QStringLiteral("uuid"), QStringLiteral("text"), QStringLiteral("timestamptz"),
+                QStringLiteral("integer") },
             QStringLiteral("c0, c1, c2, c3"), QStringLiteral("(attempt_id)"), batch.ends,
             [](Columns& c, const Outbox_batch::End& e) {
                 c[0].add(Uuid_text(e.attempt));
@@ -231,8 +232,8 @@ bool Lab_server::deliver(const Outbox_batch& batch)
                 c[3].add(e.seconds_on_task);
             },
             why)
-        && Insert_rows<Outbox_batch::Name>(db,
-            QStringLiteral("INSERT INTO velmora.attempt_names (attempt_id, student_name)"),
+        && Insert_rows<Outbox_batch::Name>(
+            db, QStringLiteral("INSERT INTO velmora.attempt_names (attempt_id, student_name)"),
             { QStringLiteral("uuid"), QStringLiteral("text") }, QStringLiteral("c0, c1"),
             QStringLiteral("(attempt_id)"), batch.names,
             [](Columns& c, const Outbox_batch::Name& n) {

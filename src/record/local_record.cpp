@@ -26,7 +26,10 @@ QString Next_connection_name()
     return QStringLiteral("velmora-record-%1").arg(++made);
 }
 
-qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 Now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 QByteArray Uuid_bytes(const std::string& attempt_id)
 {
@@ -90,18 +93,25 @@ QSqlDatabase Local_record::database() const
     return QSqlDatabase::database(connection_, false);
 }
 
+bool Local_record::connect(const QString& options)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(path_);
+    db.setConnectOptions(options);
+    if (db.open())
+        return true;
+    problem_ = db.lastError().text();
+    return false;
+}
+
 // Reads the file's version; leaves it open read only when a newer program
 // wrote it, and marks it for writing otherwise.
 bool Local_record::open_read_only()
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        db.setDatabaseName(path_);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open()) {
-            problem_ = db.lastError().text();
+        if (!connect(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")))
             return false;
-        }
+        QSqlDatabase db = database();
         const int version = Schema_version_of(db);
         if (version < 0) {
             problem_ = QStringLiteral("%1 is not a Velmora results record; it is left as it is.").arg(path_);
@@ -128,16 +138,11 @@ bool Local_record::open_writable()
 {
     writable_ = false;
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-    db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open()) {
-        problem_ = db.lastError().text();
+    if (!connect(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000")))
         return false;
-    }
+    QSqlDatabase db = database();
     QSqlQuery q(db);
-    for (const char* pragma :
-        { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON" }) {
+    for (const char* pragma : { "PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL", "PRAGMA foreign_keys=ON" }) {
         if (!q.exec(QString::fromLatin1(pragma))) {
             problem_ = q.lastError().text();
             return false;
@@ -166,8 +171,7 @@ std::string Local_record::new_attempt_id()
 }
 
 // `write` returns the attempt's local key, or -1 when it failed.
-template <class Write>
-void Local_record::write_result(Outbox_kind kind, int problem, Write write)
+template <class Write> void Local_record::write_result(Outbox_kind kind, int problem, Write write)
 {
     if (!writable_)
         return;
@@ -325,13 +329,12 @@ Outbox_batch Local_record::waiting(int most) const
     q.setForwardOnly(true);
     // One pass over the outbox in the order the results happened; each entry
     // reads its row from the tables it stands for.
-    q.prepare(QStringLiteral(
-        "SELECT o.seq, o.kind, a.uuid, a.login_user, a.host, a.exercise, a.supply_type, a.using_voltmeter, "
-        "a.practice, a.program_version, a.started_at, a.ended_at, a.ending, a.seconds_on_task, a.student_name, "
-        "%1 FROM outbox o JOIN attempts a ON a.id = o.attempt "
-        "LEFT JOIN graded_supplies g ON o.kind = 2 AND g.attempt = o.attempt AND g.problem = o.problem "
-        "ORDER BY o.seq LIMIT ?")
-                  .arg(Supply_row_columns));
+    q.prepare(
+        QStringLiteral("SELECT o.seq, o.kind, %1, a.ended_at, a.ending, a.seconds_on_task, a.student_name, "
+                       "%2 FROM outbox o JOIN attempts a ON a.id = o.attempt "
+                       "LEFT JOIN graded_supplies g ON o.kind = 2 AND g.attempt = o.attempt AND g.problem = o.problem "
+                       "ORDER BY o.seq LIMIT ?")
+            .arg(Attempt_start_row_columns, Supply_row_columns));
     q.addBindValue(most);
     if (!Run(q, "reading the outbox"))
         return batch;
@@ -340,16 +343,13 @@ Outbox_batch Local_record::waiting(int most) const
         const QUuid attempt = QUuid::fromRfc4122(q.value(2).toByteArray());
         switch (static_cast<Outbox_kind>(q.value(1).toInt())) {
         case Outbox_kind::Attempt_start:
-            batch.starts.push_back({ attempt, q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                q.value(6).toString(), q.value(7).toBool(), q.value(8).toBool(), q.value(9).toString(),
-                q.value(10).toLongLong() });
+            batch.starts.push_back(Attempt_start_row_at(q, 2));
             break;
         case Outbox_kind::Graded_supply:
             batch.supplies.push_back({ attempt, Supply_row_at(q, 15) });
             break;
         case Outbox_kind::Attempt_end:
-            batch.ends.push_back(
-                { attempt, q.value(12).toString(), q.value(11).toLongLong(), q.value(13).toInt() });
+            batch.ends.push_back({ attempt, q.value(12).toString(), Utc_time(q.value(11)), q.value(13).toInt() });
             break;
         case Outbox_kind::Student_named:
             batch.names.push_back({ attempt, q.value(14).toString() });

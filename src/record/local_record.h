@@ -73,6 +73,7 @@ public:
     int forget_student(const QString& name);
 
 private:
+    bool connect(const QString& options);
     bool open_read_only();
     bool open_writable();
     qint64 local_id_of(const std::string& attempt_id);
@@ -80,8 +81,7 @@ private:
         const QVariantList& values, const char* what);
     // Runs `write` in a transaction with an outbox entry; logs and keeps
     // going on failure, since the student must never be stopped.
-    template <class Write>
-    void write_result(Outbox_kind kind, int problem, Write write);
+    template <class Write> void write_result(Outbox_kind kind, int problem, Write write);
 
     QString path_;
     QString connection_;

@@ -6,8 +6,7 @@
 namespace velmora::record {
 
 namespace {
-template <class Numbers>
-QString Joined(const Numbers& numbers)
+template <class Numbers> QString Joined(const Numbers& numbers)
 {
     QStringList parts;
     for (const int n : numbers)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "record/supply_row.h"
+#include "record/record_rows.h"
 
 #include <QString>
 #include <QUuid>
@@ -12,19 +12,9 @@ namespace velmora::record {
 enum class Outbox_kind { Attempt_start = 1, Graded_supply = 2, Attempt_end = 3, Student_named = 4 };
 
 // Results waiting for the lab server, read from the local record: each is a
-// row of its own on the server. Times are milliseconds since 1970, UTC.
+// row of its own on the server.
 struct Outbox_batch {
-    struct Start {
-        QUuid attempt;
-        QString login_user;
-        QString host;
-        QString exercise;
-        QString supply_type;
-        bool using_voltmeter = true;
-        bool practice = false;
-        QString program_version;
-        qint64 started_at = 0;
-    };
+    using Start = Attempt_start_row;
     struct Supply {
         QUuid attempt;
         Supply_row row;
@@ -32,7 +22,7 @@ struct Outbox_batch {
     struct End {
         QUuid attempt;
         QString ending; // "completed" or "quit"
-        qint64 ended_at = 0;
+        QDateTime ended_at;
         int seconds_on_task = 0;
     };
     struct Name {

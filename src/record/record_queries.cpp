@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_queries.h"
 
-
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,12 +12,10 @@ namespace velmora::record {
 namespace {
 
 // The attempt's columns, with its score and graded supplies summed.
-const QString Attempt_columns = QStringLiteral(
-    "SELECT a.uuid, a.student_name, a.login_user, a.host, a.exercise, a.supply_type, a.using_voltmeter, "
-    "a.practice, a.started_at, a.ended_at, a.ending, a.seconds_on_task, "
-    "(SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = a.id), "
-    "(SELECT count(*) FROM graded_supplies g WHERE g.attempt = a.id) "
-    "FROM attempts a ");
+const QString Attempt_columns = QStringLiteral("SELECT ") + Attempt_start_row_columns
+    + QStringLiteral(", a.student_name, a.ended_at, a.ending, a.seconds_on_task, "
+                     "(SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = a.id), "
+                     "(SELECT count(*) FROM graded_supplies g WHERE g.attempt = a.id) FROM attempts a ");
 
 // The filter as a condition on attempts `a`; its values are bound by Bind_filter.
 const QString Filter_condition = QStringLiteral(
@@ -38,11 +35,6 @@ void Bind_filter(QSqlQuery& q, const Results_filter& f)
         q.addBindValue(v);
 }
 
-QDateTime Utc(const QVariant& millis)
-{
-    return millis.isNull() ? QDateTime() : QDateTime::fromMSecsSinceEpoch(millis.toLongLong(), Qt::UTC);
-}
-
 bool Run(QSqlQuery& q)
 {
     if (q.exec())
@@ -52,8 +44,7 @@ bool Run(QSqlQuery& q)
 }
 
 // Runs the query and reads each row of its answer.
-template <class Row, class Read>
-std::vector<Row> Collect(QSqlQuery& q, Read read)
+template <class Row, class Read> std::vector<Row> Collect(QSqlQuery& q, Read read)
 {
     std::vector<Row> rows;
     if (!Run(q))
@@ -67,20 +58,13 @@ std::vector<Attempt_row> Attempt_rows(QSqlQuery& q)
 {
     return Collect<Attempt_row>(q, [](const QSqlQuery& q) {
         Attempt_row r;
-        r.id = QUuid::fromRfc4122(q.value(0).toByteArray());
-        r.student_name = q.value(1).toString();
-        r.login_user = q.value(2).toString();
-        r.host = q.value(3).toString();
-        r.exercise = q.value(4).toString();
-        r.supply_type = q.value(5).toString();
-        r.using_voltmeter = q.value(6).toBool();
-        r.practice = q.value(7).toBool();
-        r.started_at = Utc(q.value(8));
-        r.ended_at = Utc(q.value(9));
-        r.ending = q.value(10).toString();
-        r.seconds_on_task = q.value(11).toInt();
-        r.score = q.value(12).toInt();
-        r.supplies_graded = q.value(13).toInt();
+        static_cast<Attempt_start_row&>(r) = Attempt_start_row_at(q, 0);
+        r.student_name = q.value(9).toString();
+        r.ended_at = Utc_time(q.value(10));
+        r.ending = q.value(11).toString();
+        r.seconds_on_task = q.value(12).toInt();
+        r.score = q.value(13).toInt();
+        r.supplies_graded = q.value(14).toInt();
         return r;
     });
 }
@@ -104,8 +88,8 @@ std::vector<Attempt_row> Record_queries::attempts_of_student(const QString& name
 std::vector<Attempt_row> Record_queries::attempts(const Results_filter& filter) const
 {
     QSqlQuery q(db_);
-    q.prepare(Attempt_columns + QStringLiteral("WHERE ") + Filter_condition
-        + QStringLiteral(" ORDER BY a.started_at, a.id"));
+    q.prepare(
+        Attempt_columns + QStringLiteral("WHERE ") + Filter_condition + QStringLiteral(" ORDER BY a.started_at, a.id"));
     Bind_filter(q, filter);
     return Attempt_rows(q);
 }
@@ -123,11 +107,12 @@ std::vector<Supply_row> Record_queries::graded_supplies_of(const QUuid& attempt)
 std::vector<Student_summary> Record_queries::student_summaries(const Results_filter& filter) const
 {
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral(
-        "WITH scored AS (SELECT a.student_name, a.exercise, a.ending, coalesce(a.seconds_on_task, 0) AS seconds, "
-        "(SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = a.id) AS score, "
-        "row_number() OVER (PARTITION BY a.student_name, a.exercise ORDER BY a.started_at DESC, a.id DESC) AS "
-        "newest FROM attempts a WHERE a.practice = 0 AND ")
+    q.prepare(
+        QStringLiteral(
+            "WITH scored AS (SELECT a.student_name, a.exercise, a.ending, coalesce(a.seconds_on_task, 0) AS seconds, "
+            "(SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = a.id) AS score, "
+            "row_number() OVER (PARTITION BY a.student_name, a.exercise ORDER BY a.started_at DESC, a.id DESC) AS "
+            "newest FROM attempts a WHERE a.practice = 0 AND ")
         + Filter_condition
         + QStringLiteral(
             ") SELECT student_name, exercise, count(*), sum(ending = 'completed'), "
@@ -146,9 +131,10 @@ std::vector<Student_summary> Record_queries::student_summaries(const Results_fil
 std::vector<Fault_difficulty> Record_queries::hardest_faults(const Results_filter& filter) const
 {
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral(
-        "SELECT g.supply_type, g.fault_code, count(*), sum(g.right = 0), sum(g.wrong_tries), "
-        "avg(json_array_length(g.probe_points)) FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE ")
+    q.prepare(
+        QStringLiteral(
+            "SELECT g.supply_type, g.fault_code, count(*), sum(g.right = 0), sum(g.wrong_tries), "
+            "avg(json_array_length(g.probe_points)) FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE ")
         + Filter_condition
         + QStringLiteral(" GROUP BY g.supply_type, g.fault_code ORDER BY sum(g.right = 0) * 1.0 / count(*) DESC, "
                          "sum(g.wrong_tries) * 1.0 / count(*) DESC, g.supply_type, g.fault_code"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "record/supply_row.h"
+#include "record/record_rows.h"
 
 #include <QDateTime>
 #include <QList>
@@ -18,16 +18,8 @@ namespace velmora::record {
 QString Record_code(const QUuid& attempt);
 
 // One attempt, its score summed from its graded supplies.
-struct Attempt_row {
-    QUuid id;
+struct Attempt_row : Attempt_start_row {
     QString student_name; // empty: not named (quit, or no certificate printed)
-    QString login_user;
-    QString host;
-    QString exercise;
-    QString supply_type;
-    bool using_voltmeter = true;
-    bool practice = false;
-    QDateTime started_at; // UTC
     QDateTime ended_at; // invalid: never ended (the program was closed)
     QString ending; // "completed", "quit" or empty
     int seconds_on_task = 0;

@@ -74,21 +74,17 @@ Results_sender::Results_sender(const QString& record_path, const QString& connin
     connect(&thread_, &QThread::finished, worker, &QObject::deleteLater);
     thread_.setObjectName(QStringLiteral("Velmora results sender"));
     thread_.start();
-    QMetaObject::invokeMethod(worker, [worker] { worker->start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->start(); }, Qt::QueuedConnection);
 }
 
 Results_sender::~Results_sender()
 {
     auto* worker = static_cast<Sending_worker*>(worker_);
-    QMetaObject::invokeMethod(worker, [worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
-}
-
-void Results_sender::send_soon()
-{
-    auto* worker = static_cast<Sending_worker*>(worker_);
-    QMetaObject::invokeMethod(worker, [worker] { worker->send(); }, Qt::QueuedConnection);
 }
 
 } // namespace velmora::record

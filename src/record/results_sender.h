@@ -8,17 +8,14 @@ namespace velmora::record {
 
 // Sends what waits in the local record's outbox to the lab server, on a
 // thread of its own with its own connections, so that a slow or absent
-// server never holds up the screens. It tries every few seconds while results
-// wait, less often while the server stays away, and at once when asked.
+// server never holds up the screens. It looks every few seconds, and less
+// often while the server stays away.
 class Results_sender final : public QObject {
     Q_OBJECT
 public:
     Results_sender(const QString& record_path, const QString& conninfo, QObject* parent = nullptr);
     // Finishes the batch under way, then stops.
     ~Results_sender() override;
-
-    // A result has been recorded: try now. From any thread.
-    void send_soon();
 
 signals:
     // After every try: how many results still wait, and why the server could

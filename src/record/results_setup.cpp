@@ -10,8 +10,8 @@ QString Configured_results_server(const QString& from_command_line)
 {
     if (!from_command_line.trimmed().isEmpty())
         return from_command_line.trimmed();
-    const QSettings system(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Velmora"),
-        QStringLiteral("Velmora"));
+    const QSettings system(
+        QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Velmora"), QStringLiteral("Velmora"));
     return system.value(QStringLiteral("results/server")).toString().trimmed();
 }
 
@@ -19,7 +19,8 @@ QString Waiting_results_text(int waiting)
 {
     if (waiting <= 0)
         return {};
-    static const char* const source = QT_TRANSLATE_NOOP("Velmora", "%n result(s) waiting to be sent to the class server");
+    static const char* const source
+        = QT_TRANSLATE_NOOP("Velmora", "%n result(s) waiting to be sent to the class server");
     const QString text = QCoreApplication::translate("Velmora", source, nullptr, waiting);
     // Without a translation the English source stands: give it its plural.
     if (text.contains(QStringLiteral("result(s)")))

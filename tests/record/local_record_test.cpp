@@ -143,7 +143,7 @@ TEST(Local_record, the_outbox_keeps_each_result_in_order_until_it_is_sent)
     ASSERT_EQ(first.entries.size(), 2u);
     ASSERT_EQ(first.starts.size(), 1u);
     ASSERT_EQ(first.supplies.size(), 1u);
-    EXPECT_EQ(first.starts[0].attempt.toString(QUuid::WithoutBraces).toStdString(), id);
+    EXPECT_EQ(first.starts[0].id.toString(QUuid::WithoutBraces).toStdString(), id);
     EXPECT_EQ(first.starts[0].login_user, QStringLiteral("student7"));
     const auto& s = first.supplies[0].row;
     EXPECT_EQ(s.problem, 1);
