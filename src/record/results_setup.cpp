@@ -10,8 +10,9 @@ QString Configured_results_server(const QString& from_command_line)
 {
     if (!from_command_line.trimmed().isEmpty())
         return from_command_line.trimmed();
-    const QSettings system(
-        QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Velmora"), QStringLiteral("Velmora"));
+    // The native format: /etc/xdg/Velmora/Velmora.conf, where the user's own
+    // settings have their .conf file too.
+    const QSettings system(QSettings::SystemScope, QStringLiteral("Velmora"), QStringLiteral("Velmora"));
     return system.value(QStringLiteral("results/server")).toString().trimmed();
 }
 

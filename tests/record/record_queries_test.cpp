@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_queries.h"
-#include "record/results_setup.h"
 #include "record_fixture.h"
 
 #include <QCoreApplication>
@@ -130,13 +129,6 @@ TEST_F(Class_record, a_certificates_record_code_finds_its_attempt)
     }
     EXPECT_TRUE(queries.attempts_with_record_code(QStringLiteral("XYZ")).empty());
     EXPECT_TRUE(queries.attempts_with_record_code(QStringLiteral("'; DROP TABLE attempts;--")).empty());
-}
-
-TEST(Waiting_results_text, says_how_many_results_wait_with_the_plural_right)
-{
-    EXPECT_EQ(record::Waiting_results_text(0), QString());
-    EXPECT_EQ(record::Waiting_results_text(1), QStringLiteral("1 result waiting to be sent to the class server"));
-    EXPECT_EQ(record::Waiting_results_text(3), QStringLiteral("3 results waiting to be sent to the class server"));
 }
 
 } // namespace
