@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the benchmarks in a Release build (build-bench) and runs all three:
-# trace synthesis, click to repainted workbench, and start-up (cold and warm)
-# against three floor programs, with the first paint of the later screens.
+# Builds the benchmarks in a Release build (build-bench) and runs them all:
+# trace synthesis, click to repainted workbench, start-up (cold and warm)
+# against three floor programs with the first paint of the later screens,
+# and the results record (recording, and sending to a throwaway PostgreSQL).
 # Usage: bench/run_benchmarks.sh
 # Timings vary with machine load; run it on an otherwise idle machine.
 set -euo pipefail
@@ -12,7 +13,8 @@ build="$root/build-bench"
 jobs="${JOBS:-2}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$jobs" --target velmora_bench_trace velmora_bench_click velmora_bench_startup
+cmake --build "$build" -j"$jobs" --target velmora_bench_trace velmora_bench_click velmora_bench_startup \
+    velmora_bench_record
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -45,6 +47,11 @@ echo
 echo "== 3. Start-up (targets: time at most 2x and peak memory at most 1.5x a one-line text window;"
 echo "      later screens' first paint under 50 ms)"
 "$bin/velmora_bench_startup" 30 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
+
+echo
+echo "== 4. The results record (targets: a graded supply recorded in under 1 ms on the calling thread,"
+echo "      median; 1,000 queued results sent to a lab server in under 100 ms)"
+"$root/tests/record/with_postgres.sh" "$root/src/record/server" "$bin/velmora_bench_record" || status=3
 
 echo
 if [ "$status" -eq 0 ]; then echo "All performance targets met."; else echo "Some performance targets were missed (see above)."; fi

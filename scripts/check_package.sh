@@ -31,6 +31,10 @@ grep -q '^Comment\[de\]=' /usr/share/applications/org.velmora.Velmora.desktop
 grep -q 'xml:lang="de"' /usr/share/metainfo/org.velmora.Velmora.metainfo.xml
 test -f /usr/share/doc/velmora/copyright
 test -f /usr/share/doc/velmora/changelog.gz
+for sql in schema roles forget_student; do
+  test -f "/usr/share/velmora/$sql.sql"
+done
+dpkg-deb --field "$deb" Depends | grep -q libqt6sql6-sqlite
 /usr/bin/velmora --version | head -n 1
 set +e
 QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/velmora

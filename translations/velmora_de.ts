@@ -465,6 +465,13 @@
 </context>
 <context>
     <name>Velmora</name>
+    <message numerus="yes">
+        <source>%n result(s) waiting to be sent to the class server</source>
+        <translation>
+            <numerusform>%n Ergebnis wartet darauf, an den Klassenserver gesendet zu werden</numerusform>
+            <numerusform>%n Ergebnisse warten darauf, an den Klassenserver gesendet zu werden</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Double click to </source>
         <translation>Doppelklick zum </translation>

@@ -108,6 +108,17 @@ Command_line Parse_command_line(const QStringList& arguments)
     window_size.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(window_size);
     Add_qt_options(parser);
+    const QCommandLineOption results_server(QStringLiteral("results-server"),
+        QStringLiteral("Send results to the lab server CONNINFO (a libpq connection string such as "
+                       "\"host=lab-db dbname=velmora user=lab_machine\", or a service name), instead of the one "
+                       "in /etc/xdg/Velmora/Velmora.conf."),
+        QStringLiteral("CONNINFO"));
+    parser.addOption(results_server);
+    const QCommandLineOption forget_student(QStringLiteral("forget-student"),
+        QStringLiteral("Delete every result of the student NAME (as typed on the certificate) from this user's "
+                       "results record, and exit."),
+        QStringLiteral("NAME"));
+    parser.addOption(forget_student);
 
     QStringList rewritten;
     for (const QString& a : arguments) {
@@ -152,6 +163,13 @@ Command_line Parse_command_line(const QStringList& arguments)
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
     result.windowed = parser.isSet(windowed);
+    if (parser.isSet(results_server))
+        result.results_server = parser.value(results_server);
+    if (parser.isSet(forget_student)) {
+        result.forget_student = parser.value(forget_student);
+        if (result.forget_student.trimmed().isEmpty())
+            return Usage_failure(program, QStringLiteral("--forget-student needs the student's name."));
+    }
     if (parser.isSet(window_size)) {
         const QString size = parser.values(window_size).constLast();
         const auto m = QRegularExpression(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$")).match(size);
@@ -192,8 +210,9 @@ Command_line Read_command_line(int& argc, char* argv[])
     // Without a display Qt would abort with a message about its plugins; say
     // what to do instead. A platform given on the command line or in
     // QT_QPA_PLATFORM needs no display here (offscreen) or reports its own.
-    if (result.platform.isEmpty() && result.display.isEmpty() && !Set("QT_QPA_PLATFORM") && !Set("DISPLAY")
-        && !Set("WAYLAND_DISPLAY")) {
+    // Forgetting a student's results needs no window at all.
+    if (result.forget_student.isEmpty() && result.platform.isEmpty() && result.display.isEmpty()
+        && !Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) {
         result.run = false;
         result.exit_status = Usage_error;
         result.error = QCoreApplication::translate("Command line",

@@ -24,6 +24,8 @@ struct Command_line {
     // What to say when Qt cannot reach the display, with %1 for the display's
     // name and %2 for Qt's reason: worded while the translations are loaded.
     QString unreachable_display;
+    QString results_server; // a lab server's libpq connection string or service name
+    QString forget_student; // delete this student's results, then exit
 };
 
 // Exit status of a command line the program cannot use, and of a start

@@ -2,6 +2,7 @@
 #include "command_line.h"
 #include "common/random_source.h"
 #include "display_guard.h"
+#include "results_link.h"
 #include "ui/application.h"
 
 #include <QApplication>
@@ -18,13 +19,25 @@ int main(int argc, char* argv[])
         return command_line.exit_status;
     }
 
+    if (!command_line.forget_student.isEmpty()) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+        return velmora::Forget_student(command_line.forget_student);
+    }
+
     velmora::Display_guard display_guard(command_line.unreachable_display, command_line.display);
     QApplication app(argc, argv);
     display_guard.release();
+    // The results record lives in the application's data folder.
+    QApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    velmora::Results_link results(command_line.results_server);
     const QTime now = QTime::currentTime();
     velmora::Seeded_random random(
         velmora::Seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec() / 10));
     velmora::ui::Application velmora_app(random);
+    velmora_app.session().set_results(results.sink());
     velmora_app.placement().remember_between_runs();
     if (command_line.windowed)
         velmora_app.placement().set_windowed(command_line.window_size);

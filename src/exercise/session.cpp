@@ -243,6 +243,7 @@ void Session::set_up_supply()
     // Kept apart from the problem sequence: grading rewrites a shorted
     // regulator's code to its answer, and the lesson must still name it.
     probe_log_.begin_supply(problems_.fault_code());
+    report_.begin_supply(problems_.current(), supply_.type(), problems_.fault_code());
 }
 
 } // namespace velmora

@@ -3,11 +3,13 @@
 #include "circuit/supply_under_test.h"
 #include "common/clock.h"
 #include "common/random_source.h"
+#include "exercise/attempt_report.h"
 #include "exercise/controls.h"
 #include "exercise/menu_logic.h"
 #include "exercise/on_task_time.h"
 #include "exercise/probe_log.h"
 #include "exercise/problem_sequence.h"
+#include "exercise/results.h"
 #include "exercise/scorecard.h"
 #include "instruments/ohmmeter.h"
 #include "instruments/oscilloscope.h"
@@ -35,6 +37,8 @@ public:
     void set_up_certificate();
     // The system's decimal separator, as UTF-8 text.
     void set_decimal_separator(const std::string& separator);
+    // Where attempts and graded supplies are reported; none when null.
+    void set_results(Results_sink* results) { results_ = results; }
     const std::string& decimal_separator() const { return voltmeter_.reading().decimal_separator(); }
 
     // ---- splash and menu ------------------------------------------------------------------
@@ -140,6 +144,10 @@ private:
     void leave_ohmmeter();
     void freeze_oscilloscope();
     void unfreeze_oscilloscope();
+    void begin_attempt(const Exercise_button& exercise);
+    void report_graded_supply(bool right, int points);
+    void end_attempt(Attempt_ending ending);
+    void report_student_name();
 
     Control_panel& ui_;
     Scope_screen& scope_;
@@ -165,6 +173,8 @@ private:
     Colour name_prompt_colour_ = Colour::Black;
     std::string certificate_name_typed_;
     std::function<Completion_stamp()> completion_stamp_;
+    Results_sink* results_ = nullptr;
+    Attempt_report report_;
 };
 
 } // namespace velmora

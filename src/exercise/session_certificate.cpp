@@ -13,6 +13,8 @@ void Session::set_up_certificate()
 
 void Session::show_certificate(const std::string& date_text, const std::string& time_text)
 {
+    end_attempt(Attempt_ending::Completed);
+
     ui_.set_text(Control::User_name_edit_box, "");
     ui_.set_framed(Control::User_name_edit_box, true);
     ui_.show(Control::Memo_Please_type_your_name);
@@ -61,6 +63,7 @@ void Session::certificate_printed(Print_outcome outcome)
         ui_.show(Control::OK_to_print_certificate);
         return;
     }
+    report_student_name();
     show_menu();
 }
 

@@ -23,9 +23,13 @@ void Session::grade_selected_part()
     problems_.reveal_regulator_fault();
     // No part chosen is never the answer.
     const bool right = chosen >= 1 && chosen == problems_.fault_code();
+    const int total_before = scorecard_.total();
     const Scorecard::Grade grade = scorecard_.grade(right);
+    if (grade != Scorecard::Grade::Refused)
+        report_.part_chosen(chosen);
     switch (grade) {
     case Scorecard::Grade::Right:
+        report_graded_supply(true, scorecard_.total() - total_before);
         ui_.set_text(Control::User_Score_line_four, Translate("Velmora", " Excellent, you are RIGHT ! ! !"));
         ui_.set_text(Control::User_Score_line_five, "");
         ui_.set_text(Control::User_Score_third_line, "");
@@ -55,6 +59,7 @@ void Session::grade_selected_part()
         set_score_colour(Colour::Red);
         point_to_right_answer();
         ui_.disable(Control::answer_list);
+        report_graded_supply(false, 0);
         close_graded_supply();
         break;
     case Scorecard::Grade::Refused:
@@ -141,6 +146,7 @@ void Session::quit_exercise()
     if (page_ != Page::Workbench
         || ui_.confirm(Translate("Velmora", "Confirm"), Translate("Velmora", "Are you sure?")) != Answer::Yes)
         return;
+    end_attempt(Attempt_ending::Quit);
     leave_ohmmeter();
     show_menu();
 }

@@ -224,6 +224,7 @@ void Session::switch_ohmmeter_on()
 {
     // Switching on costs two points, once per part on the meter.
     if (ohmmeter_.switch_on()) {
+        report_.ohmmeter_used();
         charge_measurement();
         charge_measurement();
     }

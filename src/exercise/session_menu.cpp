@@ -51,6 +51,7 @@ void Session::start_exercise(const Exercise_button& exercise)
     practising_ = exercise.practice == 1;
     using_voltmeter_ = exercise.voltmeter == 1;
     reset_for_exercise(true);
+    begin_attempt(exercise);
     show_page(Page::Workbench);
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "build_info.h"
 #include "command_line.h"
+#include "record/local_record.h"
+#include "record/record_queries.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +55,17 @@ TEST(Command_line, windowed_with_and_without_a_size)
     }
 }
 
+TEST(Command_line, a_results_server_and_a_student_to_forget_are_taken_as_given)
+{
+    const Command_line c = Parse({ QStringLiteral("--results-server"), QStringLiteral("host=lab-db dbname=velmora"),
+        QStringLiteral("--forget-student=Robert'); DROP TABLE attempts;--") });
+    EXPECT_TRUE(c.run);
+    EXPECT_EQ(c.results_server, QStringLiteral("host=lab-db dbname=velmora"));
+    EXPECT_EQ(c.forget_student, QStringLiteral("Robert'); DROP TABLE attempts;--"));
+    EXPECT_TRUE(Parse({}).results_server.isEmpty());
+    EXPECT_TRUE(Parse({}).forget_student.isEmpty());
+}
+
 TEST(Command_line, what_it_cannot_use_is_a_usage_error_with_status_2)
 {
     const struct {
@@ -68,6 +82,9 @@ TEST(Command_line, what_it_cannot_use_is_a_usage_error_with_status_2)
         { { QStringLiteral("--windowed=640x239") }, "at least 320x240" },
         { { QStringLiteral("--windowed=-640x480") }, "the size must be WIDTHxHEIGHT" },
         { { QStringLiteral("--windowed=999999x480") }, "the size must be WIDTHxHEIGHT" },
+        { { QStringLiteral("--forget-student") }, "Missing value after '--forget-student'." },
+        { { QStringLiteral("--forget-student= ") }, "--forget-student needs the student's name." },
+        { { QStringLiteral("--results-server") }, "Missing value after '--results-server'." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
@@ -154,10 +171,10 @@ QProcessEnvironment Environment(Display display, const char* language = nullptr)
     return env;
 }
 
-Program_run Run_program(const QStringList& arguments, Display display, const char* language = nullptr)
+Program_run Run_with(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess program;
-    program.setProcessEnvironment(Environment(display, language));
+    program.setProcessEnvironment(environment);
     program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
     Program_run run;
     if (!program.waitForFinished(60000)) {
@@ -169,6 +186,11 @@ Program_run Run_program(const QStringList& arguments, Display display, const cha
     run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
     run.err = QString::fromLocal8Bit(program.readAllStandardError());
     return run;
+}
+
+Program_run Run_program(const QStringList& arguments, Display display, const char* language = nullptr)
+{
+    return Run_with(arguments, Environment(display, language));
 }
 
 } // namespace
@@ -304,6 +326,31 @@ TEST(Program_command_line, help_and_errors_speak_the_systems_language)
         EXPECT_TRUE(run.err.contains(QString::fromUtf8("Velmora kann sein Fenster nicht öffnen: Die Anzeige :99")))
             << run.err.toStdString();
     }
+}
+
+TEST(Program_command_line, forget_student_deletes_that_students_results_without_a_display)
+{
+    QTemporaryDir data;
+    QProcessEnvironment env = Environment(Display::None);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    const QString path = data.path() + QStringLiteral("/Velmora/Velmora/results.sqlite");
+    {
+        velmora::record::Local_record record(path, {});
+        for (const char* name : { "Ada", "Grace", "Ada" }) {
+            const std::string id = record.new_attempt_id();
+            record.attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
+            record.attempt_ended({ id, velmora::Attempt_ending::Completed, 10 });
+            record.student_named({ id, name });
+        }
+    }
+    const Program_run run
+        = Run_with({ QStringLiteral("--forget-student"), QStringLiteral("Ada") }, env);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("Deleted 2 attempts of \"Ada\""))) << run.out.toStdString();
+    velmora::record::Local_record record(path, {});
+    const velmora::record::Record_queries queries(record.database());
+    EXPECT_TRUE(queries.attempts_of_student(QStringLiteral("Ada")).empty());
+    EXPECT_EQ(queries.attempts_of_student(QStringLiteral("Grace")).size(), 1u);
 }
 
 int main(int argc, char** argv)

@@ -5,6 +5,7 @@
 #include "exercise/board_controls.h"
 #include "exercise/certificate_texts.h"
 #include "exercise/scoring_texts.h"
+#include "record/results_setup.h"
 #include "support/test_access.h"
 #include "ui/about_dialog.h"
 #include "ui/art_cache.h"
@@ -378,4 +379,13 @@ TEST(German_screens, every_translation_is_finished_and_keeps_the_arguments_of_it
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(lesson_messages, 0); // the lesson's texts are in the file at all
+}
+
+TEST(German_screens, results_waiting_for_the_class_server_are_counted_in_german)
+{
+    Screen_driver d(QSize(640, 480), 1, German);
+    EXPECT_EQ(record::Waiting_results_text(1),
+        QStringLiteral("1 Ergebnis wartet darauf, an den Klassenserver gesendet zu werden"));
+    EXPECT_EQ(record::Waiting_results_text(3),
+        QStringLiteral("3 Ergebnisse warten darauf, an den Klassenserver gesendet zu werden"));
 }
