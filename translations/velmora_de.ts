@@ -1739,6 +1739,72 @@ neuer.
 Die mitgelieferten Liberation-Schriften stehen unter der SIL Open Font License,
 Version 1.1.</translation>
     </message>
+    <message>
+        <source>.B velmora
+.RB [ \-\-windowed [ =\fIWIDTH\fBx\fIHEIGHT\fR ]]
+.RI [ &quot;Qt options&quot; ]
+.RB [ \-\-results\-server
+.IR CONNINFO ]</source>
+        <translation>.B velmora
+.RB [ \-\-windowed [ =\fIBREITE\fBx\fIHÖHE\fR ]]
+.RI [ &quot;Qt-Optionen&quot; ]
+.RB [ \-\-results\-server
+.IR VERBINDUNG ]</translation>
+    </message>
+    <message>
+        <source>.BI \-\-results\-server &quot; CONNINFO&quot;
+Send every result also to the lab&apos;s PostgreSQL server
+.IR CONNINFO :
+a libpq connection string such as
+.B \(dqhost=lab\-db dbname=velmora user=lab_machine\(dq
+or a service name from the libpq service file.
+Without it, the server in the system\-wide settings is used, if any.
+Results wait in the local record while the server cannot be reached.</source>
+        <translation>.BI \-\-results\-server &quot; VERBINDUNG&quot;
+Sendet jedes Ergebnis auch an den PostgreSQL\-Server des Labors
+.IR VERBINDUNG :
+eine libpq\-Verbindungsangabe wie
+.B \(dqhost=lab\-db dbname=velmora user=lab_machine\(dq
+oder ein Dienstname aus der libpq\-Dienstdatei.
+Ohne diese Option gilt der Server aus den systemweiten Einstellungen, falls einer eingetragen ist.
+Solange der Server nicht erreichbar ist, warten die Ergebnisse in der lokalen Aufzeichnung.</translation>
+    </message>
+    <message>
+        <source>.BI \-\-forget\-student &quot; NAME&quot;
+Delete every attempt of the student named
+.I NAME
+(as typed on the certificate) from this user&apos;s results record, and exit.</source>
+        <translation>.BI \-\-forget\-student &quot; NAME&quot;
+Löscht jeden Versuch der Person namens
+.I NAME
+(wie auf der Urkunde eingegeben) aus der Ergebnisaufzeichnung dieses Benutzers und beendet sich.</translation>
+    </message>
+    <message>
+        <source>.I $XDG_DATA_HOME/Velmora/Velmora/results.sqlite
+The results record: every attempt and graded supply (by default in
+.IR ~/.local/share ).</source>
+        <translation>.I $XDG_DATA_HOME/Velmora/Velmora/results.sqlite
+Die Ergebnisaufzeichnung: jeder Versuch und jedes bewertete Netzteil (standardmäßig in
+.IR ~/.local/share ).</translation>
+    </message>
+    <message>
+        <source>.I /etc/xdg/Velmora/Velmora.conf
+System\-wide settings: the lab server, as
+.B server=
+in the group
+.BR [results] .</source>
+        <translation>.I /etc/xdg/Velmora/Velmora.conf
+Systemweite Einstellungen: der Server des Labors, als
+.B server=
+in der Gruppe
+.BR [results] .</translation>
+    </message>
+    <message>
+        <source>.I /usr/share/velmora/
+The lab server&apos;s schema, roles and the SQL that forgets a student there.</source>
+        <translation>.I /usr/share/velmora/
+Schema und Rollen des Laborservers und das SQL, das dort eine Person vergisst.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
