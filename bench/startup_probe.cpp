@@ -46,8 +46,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Notes the first paint inside a window (the window itself is not painted
-// where its children cover it). Watches every object while it is installed.
+// Notes the first paint inside a window or a page of one (a widget is not
+// painted where its children cover it). Watches every object while it is installed.
 class Paint_watch final : public QObject {
 public:
     explicit Paint_watch(QWidget* window)
@@ -62,8 +62,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
         // A dry run of a hidden screen's paint is not a paint on screen.
-        if (e->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == window_ && static_cast<QWidget*>(watched)->isVisible())
+        const auto* w = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (e->type() == QEvent::Paint && w && (w == window_ || window_->isAncestorOf(w)) && w->isVisible())
             painted = true;
         return QObject::eventFilter(watched, e);
     }
