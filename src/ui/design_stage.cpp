@@ -166,13 +166,6 @@ void Design_stage::update_reachable()
     }
 }
 
-void Design_stage::set_fixed_scale(double s)
-{
-    fixed_scale_ = s;
-    resize(Edge(design_size_.width(), s), Edge(design_size_.height(), s));
-    apply_scale();
-}
-
 void Design_stage::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -181,9 +174,8 @@ void Design_stage::resizeEvent(QResizeEvent* e)
 
 void Design_stage::apply_scale()
 {
-    const double s = fixed_scale_ > 0
-        ? fixed_scale_
-        : std::max(0.05, std::min(width() / double(design_size_.width()), height() / double(design_size_.height())));
+    const double s
+        = std::max(0.05, std::min(width() / double(design_size_.width()), height() / double(design_size_.height())));
     if (s == scale_)
         return;
     scale_ = s;

@@ -20,9 +20,6 @@ public:
     // The widget that holds the screen's controls: the window itself.
     QWidget* design_root() { return this; }
     double scale() const { return scale_; }
-    // Fixes the scale instead of following the window (a dialog sized from
-    // another screen's scale).
-    void set_fixed_scale(double s);
     QPoint design_to_window(QPointF design_point) const;
     QRect design_to_window(const QRect& design_rect) const;
     QSize design_size() const { return design_size_; }
@@ -63,7 +60,6 @@ private:
     void place_children(QWidget* parent, QPointF parent_origin) const;
     QSize design_size_;
     double scale_ = 1.0;
-    double fixed_scale_ = 0.0;
     QWidget* first_focus_ = nullptr;
 };
 

@@ -60,7 +60,6 @@ void Program_window::show_page(Page p)
     for (QWidget* other : pages_)
         if (other && other != page)
             other->hide();
-    emit page_shown(p);
 }
 
 void Program_window::close_now()

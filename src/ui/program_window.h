@@ -33,10 +33,6 @@ public:
     // Closes the window without asking: the program has decided to end.
     void close_now();
 
-signals:
-    // After a page has come up, with its controls placed at the window's size.
-    void page_shown(velmora::Page p);
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     // Every page takes the window's size, shown or not, so the next one is
