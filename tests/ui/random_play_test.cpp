@@ -238,6 +238,13 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
     bool started = false;
     Grading_record grading;
     unsigned restarts = 0;
+    const auto start_again = [&] {
+        Close_messages();
+        program.reset();
+        program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
+        started = false;
+        grading = {};
+    };
 
     const std::vector<Control> targets = [] {
         std::vector<Control> v;
@@ -286,11 +293,7 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
                 // Ctrl+Q ended the program; during an exercise only after the
                 // student said yes (and the answer given was not always yes).
                 ASSERT_EQ(key.key(), Qt::Key_Q) << "the window went without Ctrl+Q";
-                Close_messages();
-                program.reset();
-                program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
-                started = false;
-                grading = {};
+                start_again();
                 continue;
             }
         } else if (chance(60) == 0) {
@@ -303,11 +306,7 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             d.settle();
             if (close.isAccepted()) {
                 d.app().window().hide();
-                Close_messages();
-                program.reset();
-                program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
-                started = false;
-                grading = {};
+                start_again();
                 continue;
             }
         } else if (chance(40) == 0) {
