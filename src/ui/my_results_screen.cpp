@@ -257,7 +257,7 @@ My_results_screen::My_results_screen()
     panel_print_button_ = Make_button(attempt_panel_, QStringLiteral("attempt_print_certificate_button"),
         { 14, 388, 220, 26 }, QCoreApplication::translate("Velmora", "Print certificate &again"), Ui_font(11));
     close_button_ = Make_button(attempt_panel_, QStringLiteral("close_attempt_button"), { 506, 388, 120, 26 },
-        QCoreApplication::translate("Velmora", "&Close"), Ui_font(11, true));
+        QCoreApplication::translate("Velmora", "Close"), Ui_font(11, true));
     Set_colours(close_button_, Navy);
     attempt_panel_->hide();
 
