@@ -114,7 +114,15 @@ int main(int argc, char* argv[])
 
     for (const QSize size : sizes) {
         Seeded_random random(20261212);
+        // A record of its own, with a student's term in it, where the
+        // exercises below are recorded too (their certificates show a code).
+        QTemporaryDir folder;
+        record::Local_record record(folder.path() + QStringLiteral("/results.sqlite"),
+            { QStringLiteral("ada"), QStringLiteral("lab-07"), QStringLiteral("1.0.0") });
+        Fill_sample_record(record);
         ui::Application velmora_app(random, size);
+        velmora_app.session().set_results(&record);
+        velmora_app.use_record(&record, 3);
         velmora_app.start();
         const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
         Session& t = velmora_app.session();
@@ -217,25 +225,16 @@ int main(int argc, char* argv[])
             velmora_app.workbench().debrief()->close_debrief();
         }
 
-        // My results, from a record of a student's term.
-        {
-            QTemporaryDir folder;
-            record::Local_record record(folder.path() + QStringLiteral("/results.sqlite"),
-                { QStringLiteral("ada"), QStringLiteral("lab-07"), QStringLiteral("1.0.0") });
-            Fill_sample_record(record);
-            velmora_app.use_record(&record, 3);
-            t.show_my_results();
-            Save(velmora_app.window(), dir, QStringLiteral("my_results") + tag);
-            ui::My_results_screen& page = velmora_app.my_results();
-            page.open_attempt(1);
-            page.supplies_table()->setCurrentIndex(page.supplies_model()->index(2, 0));
-            Save(velmora_app.window(), dir, QStringLiteral("my_results_attempt") + tag);
-            page.close_attempt();
-            t.show_menu();
-            Save(velmora_app.window(), dir, QStringLiteral("menu_with_status") + tag);
-            velmora_app.use_record(nullptr, 0);
-            velmora_app.menu().show_record_status({});
-        }
+        // My results, from the record of a student's term.
+        t.show_my_results();
+        Save(velmora_app.window(), dir, QStringLiteral("my_results") + tag);
+        ui::My_results_screen& page = velmora_app.my_results();
+        page.open_attempt(1);
+        page.supplies_table()->setCurrentIndex(page.supplies_model()->index(2, 0));
+        Save(velmora_app.window(), dir, QStringLiteral("my_results_attempt") + tag);
+        page.close_attempt();
+        t.show_menu();
+        Save(velmora_app.window(), dir, QStringLiteral("menu_with_status") + tag);
 
         // Every waveform the scope can show, on the capacitor's test point.
         t.start_exercise(Button("Bridge_Practice_with_Scope"));

@@ -1554,11 +1554,11 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
     </message>
     <message>
         <source>Score (points)</source>
-        <translation>Ergebnis (Punkte)</translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <source>Time on task (minutes)</source>
-        <translation>Bearbeitungszeit (Minuten)</translation>
+        <translation>Zeit (Minuten)</translation>
     </message>
     <message>
         <source>attempt %1: %2 points in %3</source>

@@ -87,6 +87,8 @@ QStandardItem* Cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Q
     auto* item = new QStandardItem(text);
     item->setEditable(false);
     item->setTextAlignment(align);
+    // What a narrow column cuts short is there in full on hovering.
+    item->setToolTip(text);
     return item;
 }
 
@@ -326,7 +328,7 @@ void My_results_screen::connect_to(Session& session)
 void My_results_screen::follow_scale(double s)
 {
     Size_columns(attempts_table_, { 86, 128, 40, 44 }, s);
-    Size_columns(faults_table_, { 166, 66, 48 }, s);
+    Size_columns(faults_table_, { 160, 62, 60 }, s);
     Size_columns(supplies_table_, { 34, 220, 210, 56 }, s);
     const QFont axis_font = Scaled_font(Ui_font(10), s);
     chart_->legend()->setFont(axis_font);
