@@ -30,20 +30,20 @@ QStringList Student_names(const QSqlDatabase& db)
     return names;
 }
 
-std::vector<Fault_missed> Faults_missed_by(const QSqlDatabase& db, const QString& student_name)
+std::vector<Fault_difficulty> Faults_missed_by(const QSqlDatabase& db, const QString& student_name)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
-        "SELECT g.supply_type, g.fault_code, g.faulty_part, count(*), sum(g.right = 0), sum(g.wrong_tries) "
-        "FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE a.student_name IS ? "
-        "GROUP BY g.supply_type, g.fault_code, g.faulty_part HAVING sum(g.right = 0) > 0 OR sum(g.wrong_tries) > 0 "
+        "SELECT g.supply_type, g.fault_code, count(*), sum(g.right = 0), sum(g.wrong_tries), "
+        "avg(json_array_length(g.probe_points)) FROM graded_supplies g JOIN attempts a ON a.id = g.attempt "
+        "WHERE a.student_name IS ? GROUP BY g.supply_type, g.fault_code HAVING sum(g.right = 0) > 0 OR sum(g.wrong_tries) > 0 "
         "ORDER BY sum(g.right = 0) DESC, sum(g.wrong_tries) DESC, count(*) DESC, g.supply_type, g.fault_code"));
     q.addBindValue(student_name.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(student_name));
-    std::vector<Fault_missed> faults;
+    std::vector<Fault_difficulty> faults;
     if (Run(q))
         while (q.next())
             faults.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                q.value(4).toInt(), q.value(5).toInt() });
+                q.value(4).toInt(), q.value(5).toDouble() });
     return faults;
 }
 

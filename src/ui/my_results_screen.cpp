@@ -399,7 +399,7 @@ void My_results_screen::fill_faults(const QString& student)
     faults_model_->removeRows(0, faults_model_->rowCount());
     if (!record_ || !record_->is_open() || attempts_.empty())
         return;
-    for (const record::Fault_missed& f : record::Faults_missed_by(record_->database(), student))
+    for (const record::Fault_difficulty& f : record::Faults_missed_by(record_->database(), student))
         faults_model_->appendRow({ Cell(QString::fromStdString(Fault_in_plain_words(f.fault_code))),
             Cell(Supply_name(f.supply_type)), Number_cell(f.missed), Number_cell(f.wrong_tries) });
 }
