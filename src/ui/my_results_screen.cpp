@@ -185,7 +185,11 @@ My_results_screen::My_results_screen()
     name_box_->setInsertPolicy(QComboBox::NoInsert);
     name_box_->lineEdit()->setMaxLength(40);
     name_box_->setAccessibleName(QCoreApplication::translate("Velmora", "Name on the certificates"));
+    // The box's line is what a screen reader lands on while typing.
+    name_box_->lineEdit()->setAccessibleName(name_box_->accessibleName());
     name_label->setBuddy(name_box_);
+    // Read as the label's words, without the mnemonic's marker.
+    name_label->setAccessibleName(QString(name_label->text()).remove(u'&'));
     auto* exercise_label = Make_label(root, QStringLiteral("chart_exercise_label"), { 312, 60, 88, 22 },
         QCoreApplication::translate("Velmora", "&Chart of:"), Ui_font(11, true), Qt::black);
     exercise_box_ = new QComboBox(root);
@@ -194,6 +198,7 @@ My_results_screen::My_results_screen()
     exercise_box_->setFont(Ui_font(11));
     exercise_box_->setAccessibleName(QCoreApplication::translate("Velmora", "Exercise in the chart"));
     exercise_label->setBuddy(exercise_box_);
+    exercise_label->setAccessibleName(QString(exercise_label->text()).remove(u'&'));
 
     Make_label(root, QStringLiteral("attempts_label"), { 10, 90, 300, 16 }, QCoreApplication::translate("Velmora", "Attempts"), Ui_font(11, true), Navy);
     attempts_model_ = new QStandardItemModel(0, 5, this);
