@@ -283,9 +283,10 @@ My_results_screen::My_results_screen()
     embed_design();
     follow_scale(scale());
 
+    // Typing a name or picking one shows that student's results at once.
     connect(name_box_, &QComboBox::currentTextChanged, this, [this] {
         if (!filling_)
-            refresh();
+            show_student();
     });
     connect(exercise_box_, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
@@ -370,6 +371,14 @@ void My_results_screen::refresh()
     name_box_->addItems(names);
     name_box_->addItem(QCoreApplication::translate("Velmora", Unnamed_entry));
     name_box_->setCurrentText(student);
+    filling_ = false;
+    show_student();
+}
+
+void My_results_screen::show_student()
+{
+    close_attempt();
+    filling_ = true;
     fill_attempts(chosen_student());
     fill_faults(chosen_student());
     fill_exercises();

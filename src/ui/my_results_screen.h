@@ -74,6 +74,8 @@ public:
 
 private:
     QString chosen_student() const;
+    // Fills the tables and the chart for the student named in the name box.
+    void show_student();
     void fill_attempts(const QString& student);
     void fill_faults(const QString& student);
     void fill_exercises();

@@ -244,7 +244,11 @@ TEST(My_results, the_charts_points_are_the_tables_rows_of_each_exercise)
     s.open_my_results();
     // The name last given first.
     EXPECT_EQ(s.page().name_box()->currentText(), QStringLiteral("Alan"));
-    s.page().name_box()->setCurrentText(QStringLiteral("Grace"));
+    // Her name typed over his, key by key.
+    QLineEdit* typed = s.page().name_box()->lineEdit();
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("Grace"));
+    EXPECT_EQ(typed->text(), QStringLiteral("Grace"));
     ASSERT_EQ(s.page().attempts_model()->rowCount(), 5);
     // The newest first.
     EXPECT_EQ(Cell(s.page().attempts_model(), 0, 2), QStringLiteral("26"));
