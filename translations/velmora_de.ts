@@ -111,6 +111,10 @@
         <source>12.6</source>
         <translation>12,6</translation>
     </message>
+    <message>
+        <source>My Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -1367,6 +1371,274 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
             <numerusform>%n Sekunde</numerusform>
             <numerusform>%n Sekunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>My results</source>
+        <translation>Meine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>(attempts without a name)</source>
+        <translation>(Versuche ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Bridge, voltmeter</source>
+        <translation>Brücke, Voltmeter</translation>
+    </message>
+    <message>
+        <source>Bridge, oscilloscope</source>
+        <translation>Brücke, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Full-wave, voltmeter</source>
+        <translation>Zweiweg, Voltmeter</translation>
+    </message>
+    <message>
+        <source>Full-wave, oscilloscope</source>
+        <translation>Zweiweg, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Half-wave, voltmeter</source>
+        <translation>Einweg, Voltmeter</translation>
+    </message>
+    <message>
+        <source>Half-wave, oscilloscope</source>
+        <translation>Einweg, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>Full-wave</source>
+        <translation>Zweiweg</translation>
+    </message>
+    <message>
+        <source>Half-wave</source>
+        <translation>Einweg</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>Results are not recorded on this computer: the results record could not be opened.</source>
+        <translation>Auf diesem Computer werden keine Ergebnisse gespeichert: Die Ergebnisdatei ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The results record was written by a newer version of Velmora. It is only read: new results are not recorded.</source>
+        <translation>Die Ergebnisdatei stammt von einer neueren Velmora-Version. Sie wird nur gelesen: Neue Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Velmora, my results</source>
+        <translation>Velmora, meine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Name on the certificates</source>
+        <translation>Name auf den Urkunden</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Diagramm zu:</translation>
+    </message>
+    <message>
+        <source>Exercise in the chart</source>
+        <translation>Übung im Diagramm</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Enter opens the attempt&apos;s ten supplies.</source>
+        <translation>Die Eingabetaste öffnet die zehn Netzteile des Versuchs.</translation>
+    </message>
+    <message>
+        <source>Score and time on task over the attempts</source>
+        <translation>Punkte und Bearbeitungszeit über die Versuche</translation>
+    </message>
+    <message>
+        <source>Faults I missed most</source>
+        <translation>Fehler, die ich am häufigsten übersehen habe</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Netzteil</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Übersehen</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>Missed: not found after three wrong tries. Wrong tries: parts chosen before the right one.</source>
+        <translation>Übersehen: nach drei Fehlversuchen nicht gefunden. Fehlversuche: Bauteile, die vor dem richtigen gewählt wurden.</translation>
+    </message>
+    <message>
+        <source>&amp;Open attempt</source>
+        <translation>Versuch ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print certificate again</source>
+        <translation>&amp;Urkunde erneut drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the menu</source>
+        <translation>&amp;Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Probes</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>The ten supplies</source>
+        <translation>Die zehn Netzteile</translation>
+    </message>
+    <message>
+        <source>The supply and its lesson</source>
+        <translation>Das Netzteil und seine Erklärung</translation>
+    </message>
+    <message>
+        <source>Print certificate &amp;again</source>
+        <translation>Urkunde &amp;erneut drucken</translation>
+    </message>
+    <message>
+        <source>Score (points)</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time on task (minutes)</source>
+        <translation>Zeit (Minuten)</translation>
+    </message>
+    <message>
+        <source>attempt %1: %2 points in %3</source>
+        <translation>Versuch %1: %2 Punkte in %3</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>No attempts at this exercise yet.</source>
+        <translation>Noch keine Versuche in dieser Übung.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points, %4</source>
+        <translation>%1, %2: %3 Punkte, %4</translation>
+    </message>
+    <message>
+        <source>found at the first try</source>
+        <translation>beim ersten Versuch gefunden</translation>
+    </message>
+    <message>
+        <source>found after one wrong try</source>
+        <translation>nach einem Fehlversuch gefunden</translation>
+    </message>
+    <message>
+        <source>found after %1 wrong tries</source>
+        <translation>nach %1 Fehlversuchen gefunden</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>übersehen</translation>
+    </message>
+    <message>
+        <source>No supply of this attempt was graded.</source>
+        <translation>In diesem Versuch wurde kein Netzteil bewertet.</translation>
+    </message>
+    <message>
+        <source>Supply %1:</source>
+        <translation>Netzteil %1:</translation>
+    </message>
+    <message>
+        <source>Parts chosen, in order:</source>
+        <translation>Gewählte Bauteile, der Reihe nach:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tell-tale</source>
+        <translation>entscheidender Hinweis</translation>
+    </message>
+    <message>
+        <source>Points probed, in order:</source>
+        <translation>Gemessene Punkte, der Reihe nach:</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s tell-tale readings:</source>
+        <translation>Die entscheidenden Messwerte laut Erklärung:</translation>
+    </message>
+    <message>
+        <source>You probed %1 of %2.</source>
+        <translation>Davon gemessen: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>It reads like &quot;%1&quot; on every test point: only the ohmmeter tells the two apart.</source>
+        <translation>An jedem Messpunkt misst es sich wie „%1“: Nur das Ohmmeter unterscheidet die beiden.</translation>
+    </message>
+    <message>
+        <source>Record code: %1</source>
+        <translation>Ergebniscode: %1</translation>
+    </message>
+    <message>
+        <source>DC at the %1</source>
+        <translation>DC am Messpunkt „%1“</translation>
+    </message>
+    <message>
+        <source>AC at the %1</source>
+        <translation>AC am Messpunkt „%1“</translation>
     </message>
 </context>
 <context>

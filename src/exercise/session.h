@@ -48,6 +48,8 @@ public:
     void close_information();
     void animate_menu_picture();
     void show_menu();
+    // The student's own results, from the record; Back returns to the menu.
+    void show_my_results();
     void exit_program();
     // Ctrl+Q or the window's close button: true when the program may end now
     // (an exercise in progress asks first, as "Quit exercise" does).

@@ -130,6 +130,17 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
         b->setToolTip(QCoreApplication::translate("Velmora", g.words));
     }
 
+    // The student's own results, below the side buttons.
+    auto* results = new Glyph_button(root, QStringLiteral("my_results_button"), QStringLiteral("glyph_results"), false);
+    results->setGeometry(559, 236, 72, 45);
+    results->setAccessibleName(QCoreApplication::translate("Velmora", "My results"));
+    results->setToolTip(QCoreApplication::translate("Velmora", "My results"));
+    // What the record's state means for the student's results, when it matters.
+    auto* status = Make_label(root, QStringLiteral("record_status_label"), { 330, 6, 304, 44 }, {}, Ui_font(10, true),
+        Navy, QColor(), Qt::AlignRight | Qt::AlignVCenter);
+    status->setWordWrap(true);
+    status->hide();
+
     auto* bottom = Make_panel(root, QStringLiteral("Menu_picture_panel"), {-1, 282, 620, 310}, Silver);
     Make_picture(bottom, QStringLiteral("Picture_at_bottom"), {0, 12, 384, 233}, {});
     Make_picture(bottom, QStringLiteral("Overlay_picture_of_bridge"), {198, 34, 113, 151}, {});
@@ -196,6 +207,8 @@ void Menu_screen::connect_to(Session& session)
             [&session] { session.show_information(true); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn3")), &QAbstractButton::clicked, this,
             [&session] { session.show_information(false); });
+    connect(root->findChild<QAbstractButton*>(QStringLiteral("my_results_button")), &QAbstractButton::clicked, this,
+            [&session] { session.show_my_results(); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
             [&session] { session.close_information(); });
     // Escape closes the open information panel, as its "Close" button does.
@@ -203,6 +216,14 @@ void Menu_screen::connect_to(Session& session)
     close_panel->setContext(Qt::WidgetWithChildrenShortcut);
     connect(close_panel, &QShortcut::activated, this, [&session] { session.close_information(); });
     connect(timer_, &QTimer::timeout, this, [&session] { session.animate_menu_picture(); });
+}
+
+void Menu_screen::show_record_status(const QString& status)
+{
+    auto* label = design_root()->findChild<QLabel*>(QStringLiteral("record_status_label"));
+    label->setText(status);
+    label->setAccessibleName(status);
+    label->setVisible(!status.isEmpty());
 }
 
 } // namespace velmora::ui

@@ -59,7 +59,7 @@ QString Qt_panel::display_reading(Control c, const QString& shown) const
                   : QCoreApplication::translate("Velmora", " volts DC"));
 }
 
-Qt_panel::Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer)
+Qt_panel::Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer)
     : pages_(pages), drift_timer_(drift_timer)
 {
     for (int i = 0; i < Control_count; ++i) {

@@ -17,8 +17,8 @@ class Design_stage;
 // object name on its screen.
 class Qt_panel final : public Control_panel {
 public:
-    // `pages` in the order of Page: workbench, certificate, splash, menu.
-    Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer);
+    // `pages` in the order of Page: workbench, certificate, splash, menu, my results.
+    Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer);
 
     void show(Control c) override;
     void hide(Control c) override;
@@ -52,7 +52,7 @@ public:
 private:
     // What a screen reader announces for a meter's display: the reading with its unit.
     QString display_reading(Control c, const QString& shown) const;
-    std::array<Design_stage*, 4> pages_;
+    std::array<Design_stage*, Page_count> pages_;
     std::array<QPointer<QWidget>, Control_count> widgets_{};
     QTimer* drift_timer_;
 };

@@ -159,10 +159,12 @@ TEST(Keyboard_only, tab_wraps_round_each_screen_and_the_information_panel_keeps_
     d.continue_from_splash();
     const QString first = QStringLiteral("Half-wave DC power supply, troubleshooting with the voltmeter");
     ASSERT_EQ(Focused_name(d), first);
-    // Twelve exercises and three buttons, then round again to the first.
-    for (int i = 0; i < 15; ++i)
+    // Twelve exercises and four buttons, then round again to the first.
+    for (int i = 0; i < 16; ++i)
         Press(d, Qt::Key_Tab);
     EXPECT_EQ(Focused_name(d), first);
+    Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused_name(d), QStringLiteral("My results"));
     Press(d, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused_name(d), QStringLiteral("Instructions"));
 
