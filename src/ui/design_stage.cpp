@@ -202,6 +202,12 @@ void Design_stage::place_children(QWidget* parent, QPointF parent_origin) const
     }
 }
 
+void Design_stage::set_design_font(QWidget* w, const QFont& design_font)
+{
+    w->setProperty(Design_font_property, design_font);
+    w->setFont(Scaled_font(design_font, Design_scale(w)));
+}
+
 QRect Design_stage::design_rect(const QWidget* w)
 {
     const QVariant r = w->property(Design_rect_property);
@@ -239,6 +245,15 @@ double Design_scale(const QWidget* w)
     for (; w; w = w->parentWidget())
         if (auto* stage = qobject_cast<const Design_stage*>(w))
             return stage->scale() > 0 ? stage->scale() : 1.0;
+    return 1.0;
+}
+
+double Shown_screen_scale(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        for (const Design_stage* stage : w->findChildren<const Design_stage*>())
+            if (stage->isVisible() && stage->scale() > 0)
+                return stage->scale();
     return 1.0;
 }
 

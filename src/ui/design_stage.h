@@ -41,6 +41,9 @@ public:
     static void move_in_design(QWidget* w, QPoint design_top_left);
     // Gives a control, new or laid out before, its place in design units.
     static void set_design_rect(QWidget* w, const QRect& design_rect);
+    // Gives a control a font of the design, applied now at its screen's scale
+    // and again at every new scale.
+    static void set_design_font(QWidget* w, const QFont& design_font);
     // Takes a part built after the screen (in design units, as the builders
     // build) into the design, at the screen's present scale.
     void embed_part(QWidget* part);
@@ -66,6 +69,9 @@ private:
 // The scale of the screen a widget is on (through its parents, so a dialog
 // opened over a screen takes its scale); 1 for widgets on no screen.
 double Design_scale(const QWidget* w);
+// The scale of the screen shown in the program window a widget belongs to,
+// for dialogs opened over it that are no part of a screen; 1 for none.
+double Shown_screen_scale(const QWidget* w);
 // A font of the design scaled for the screen a widget is on.
 QFont Scaled_font(const QFont& design_font, double scale);
 

@@ -146,8 +146,10 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     (new Bevel(panel, QStringLiteral("Bevel9"), true))->setGeometry(157, 18, 21, 13);
     (new Bevel(panel, QStringLiteral("Bevel10"), true))->setGeometry(402, 18, 21, 13);
     (new Bevel(panel, QStringLiteral("Bevel11"), false))->setGeometry(60, 303, 471, 36);
-    Make_label(panel, QStringLiteral("Memo_heading_label"), { 189, 17, 203, 19 },
-        QCoreApplication::translate("Velmora", "Program Operating Instructions"), Ui_font(13, true), Qt::black,
+    // The heading fills the room between the two small bevels: some
+    // languages' headings are long ("Allgemeine Programminformationen").
+    Make_label(panel, QStringLiteral("Memo_heading_label"), { 179, 17, 222, 19 },
+        QCoreApplication::translate("Velmora", "Program Operating Instructions"), Ui_font(12, true), Qt::black,
         QColor(), Qt::AlignCenter);
     auto* close = new Glyph_button(panel, QStringLiteral("BitBtn2"), QStringLiteral("glyph_close"), false,
         QCoreApplication::translate("Velmora", "&Close"));

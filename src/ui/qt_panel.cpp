@@ -16,11 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velmora::ui {
@@ -157,7 +159,9 @@ void Qt_panel::set_font_colour(Control c, Colour colour)
 {
     QWidget* w = widget(c);
     QPalette pal = w->palette();
-    const QColor q = To_qcolor(colour);
+    // Text in red is read on silver: a dark red keeps the colour's meaning
+    // and 4.5:1 contrast, where the pure red has 2.2:1.
+    const QColor q = colour == Colour::Red ? QColor(160, 0, 0) : To_qcolor(colour);
     pal.setColor(QPalette::WindowText, q);
     pal.setColor(QPalette::Text, q);
     pal.setColor(QPalette::ButtonText, q);
@@ -230,6 +234,9 @@ Answer Qt_panel::confirm(const std::string& title, const std::string& message)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.setFont(Scaled_font(Ui_font(11), page(Page::Workbench)->scale()));
+    // The question's mark as large as its words.
+    const int icon = static_cast<int>(std::lround(32 * page(Page::Workbench)->scale()));
+    box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -168,6 +168,7 @@ Workbench_screen::Workbench_screen()
     auto* display = Make_label(root, Name(Control::Voltmeter_Display), {452, 51, 132, 37}, {}, Ui_font(32, true),
                                QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
     display->setTextInteractionFlags(Qt::NoTextInteraction);
+    display->setProperty(Display_cells_property, 8);
 
     scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
     scope_->setGeometry(418, 30, 201, 81);
@@ -427,8 +428,10 @@ Debrief_panel* Workbench_screen::debrief()
     // the workbench is built before the splash can be shown.
     if (!debrief_) {
         QWidget* root = design_root();
-        // Over the notebook, and raised above the covers that follow a grading when it opens.
-        debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
+        // Across the whole bench below the board, so the rings on the board
+        // stay in sight, the text takes few lines and the table has room for
+        // every row; raised above the covers that follow a grading when it opens.
+        debrief_ = new Debrief_panel(root, {2, 218, 636, 258});
         debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
         auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
         connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
