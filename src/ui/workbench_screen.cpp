@@ -511,11 +511,13 @@ void Workbench_screen::build_notebook(QWidget* root)
     };
 
     QWidget* schematic = make_page(QCoreApplication::translate("Velmora", "Schematic Diagram"));
-    Make_picture(schematic, Name(Control::half_wave_schematic), {53, 43, 273, 101}, QStringLiteral("half_wave_schematic"))->hide();
-    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {57, 40, 270, 106},
+    // Each diagram 1.45 times its first size, centred on the page: at the
+    // first size its lettering was five pixels high on a 1366x768 screen.
+    Make_picture(schematic, Name(Control::half_wave_schematic), {11, 17, 396, 146}, QStringLiteral("half_wave_schematic"))->hide();
+    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {13, 13, 392, 154},
                  QStringLiteral("Full_wave_schematic_Diagram"))
         ->hide();
-    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {67, 36, 268, 92}, QStringLiteral("Bridge_type_schematic_2"))
+    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {14, 23, 389, 133}, QStringLiteral("Bridge_type_schematic_2"))
         ->hide();
 
     QWidget* about = make_page(QCoreApplication::translate("Velmora", "About"));
