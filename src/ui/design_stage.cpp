@@ -21,6 +21,7 @@ namespace {
 // the widgets themselves carry the scaled ones.
 const char* const Design_rect_property = "velmora_design_rect";
 const char* const Design_font_property = "velmora_design_font";
+const char* const Only_whole_property = "velmora_only_whole";
 const char* const Design_line_width_property = "velmora_design_line_width";
 const char* const Focus_policy_property = "velmora_focus_policy";
 
@@ -170,6 +171,23 @@ void Design_stage::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     apply_scale();
+    show_what_fits_whole();
+}
+
+void Design_stage::show_only_whole(QWidget* w)
+{
+    w->setProperty(Only_whole_property, true);
+}
+
+void Design_stage::show_what_fits_whole()
+{
+    // A few design units over the edge are rounding, or a frame's edge.
+    const int slack = static_cast<int>(std::ceil(4 * scale_));
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(Only_whole_property).toBool()) {
+            const QRect on_screen(w->mapTo(this, QPoint(0, 0)), w->size());
+            w->setVisible(on_screen.right() <= rect().right() + slack && on_screen.bottom() <= rect().bottom() + slack);
+        }
 }
 
 void Design_stage::apply_scale()

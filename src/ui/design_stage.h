@@ -41,6 +41,10 @@ public:
     static void move_in_design(QWidget* w, QPoint design_top_left);
     // Gives a control, new or laid out before, its place in design units.
     static void set_design_rect(QWidget* w, const QRect& design_rect);
+    // Marks a picture beyond the design (scenery for wide windows) to be
+    // shown only while the window holds it whole: a panel cut at the
+    // window's edge would cut its words.
+    static void show_only_whole(QWidget* w);
     // Gives a control a font of the design, applied now at its screen's scale
     // and again at every new scale.
     static void set_design_font(QWidget* w, const QFont& design_font);
@@ -61,6 +65,7 @@ protected:
 private:
     void apply_scale();
     void place_children(QWidget* parent, QPointF parent_origin) const;
+    void show_what_fits_whole();
     QSize design_size_;
     double scale_ = 1.0;
     QWidget* first_focus_ = nullptr;

@@ -254,8 +254,10 @@ void Workbench_screen::build_board(QWidget* root)
     Make_picture(root, Name(Control::main_pc_board), {3, 50, 417, 166}, QStringLiteral("main_pc_board"));
     Make_picture(root, QStringLiteral("Image7"), {-20, 145, 30, 25}, QStringLiteral("board_edge_cable"))->pass_clicks_through();
     Make_picture(root, QStringLiteral("rest_of_main_pc_board"), {626, 44, 350, 229}, QStringLiteral("rest_of_main_pc_board"));
-    Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray"));
-    Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo"));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray")));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo")));
     Make_picture(root, Name(Control::switch_on_position), {60, 98, 23, 54}, QStringLiteral("switch_on_position"))
         ->pass_clicks_through();
 

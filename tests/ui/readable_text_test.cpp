@@ -192,3 +192,24 @@ TEST(ReadableText, TheMenusInformationHeadingIsWhole)
         }
     }
 }
+
+// The panels beyond the design show on a window that holds them whole and
+// not at all on one that would cut their words (1024x700 holds a third).
+TEST(ReadableText, WideScreenPanelsShowWholeOrNotAtAll)
+{
+    const struct {
+        QSize window;
+        bool shown;
+    } cases[] = { { QSize(1024, 700), false }, { QSize(1366, 768), true }, { QSize(1920, 1080), true },
+        { QSize(2560, 1080), true }, { QSize(640, 480), false } };
+    for (const auto& c : cases) {
+        Screen_driver d(c.window, 1);
+        d.continue_from_splash();
+        const auto* panel = d.app().menu().findChild<QWidget*>(QStringLiteral("Menu_wide_panel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->isVisible(), c.shown) << c.window.width() << "x" << c.window.height();
+        if (panel->isVisible()) {
+            EXPECT_LE(panel->mapTo(&d.app().menu(), QPoint(panel->width() - 1, 0)).x(), d.app().menu().width() + 9);
+        }
+    }
+}
