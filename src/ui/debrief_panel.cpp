@@ -251,7 +251,7 @@ void Debrief_panel::lay_out()
     // whole and lets the table scroll.
     const struct {
         int text, table;
-    } sizes[] = { { 11, 11 }, { 10, 10 }, { 9, 10 }, { 9, 9 }, { 8, 9 }, { 8, 8 } };
+    } sizes[] = { { 12, 12 }, { 11, 11 }, { 10, 10 }, { 9, 10 }, { 9, 9 }, { 8, 9 }, { 8, 8 } };
     int text_height = 0;
     for (const auto& size : sizes) {
         size_table(size.table);
