@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design_stage.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include "ui/accessibility.h"
 #include "ui/widgets.h"
 
@@ -172,6 +175,44 @@ void Design_stage::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     apply_scale();
     show_what_fits_whole();
+}
+
+void Design_stage::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    // The screens and their scenery fill a window from 4:3 to 16:9. Wider,
+    // a pegboard wall stands beyond the scenery; taller, the bench's front
+    // edge runs under the screen: no shape of window shows bare ground.
+    const double s = scale_ > 0 ? scale_ : 1.0;
+    const double scenery_right = design_size_.width() * 4.0 / 3.0 * s;
+    const double design_bottom = design_size_.height() * s;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (bench_edge_ && height() > design_bottom + 2 * s) {
+        const QRectF edge(0, design_bottom, width(), height() - design_bottom);
+        QLinearGradient wood(edge.topLeft(), edge.bottomLeft());
+        wood.setColorAt(0, QColor(150, 154, 160));
+        wood.setColorAt(std::min(1.0, 6 * s / edge.height()), QColor(120, 124, 130));
+        wood.setColorAt(1, QColor(96, 100, 106));
+        p.fillRect(edge, wood);
+        p.setPen(QPen(QColor(226, 228, 232), std::max(1.0, s)));
+        p.drawLine(QPointF(0, design_bottom + 0.5 * s), QPointF(width(), design_bottom + 0.5 * s));
+    }
+    if (width() > scenery_right + 2 * s) {
+        const QRectF wall(scenery_right, 0, width() - scenery_right, std::min<double>(height(), design_bottom));
+        p.fillRect(wall, QColor(164, 168, 172));
+        p.fillRect(QRectF(wall.left(), 0, 3 * s, wall.height()), QColor(120, 124, 130));
+        p.fillRect(QRectF(wall.left() + 3 * s, 0, 1 * s, wall.height()), QColor(214, 216, 220));
+        p.setPen(Qt::NoPen);
+        const double pitch = 16 * s, hole = 1.6 * s;
+        for (double y = pitch / 2; y < wall.height(); y += pitch)
+            for (double x = wall.left() + 4 * s + pitch / 2; x < wall.right(); x += pitch) {
+                p.setBrush(QColor(232, 234, 236));
+                p.drawEllipse(QPointF(x + 0.4 * s, y + 0.4 * s), hole, hole);
+                p.setBrush(QColor(78, 82, 88));
+                p.drawEllipse(QPointF(x, y), hole, hole);
+            }
+    }
 }
 
 void Design_stage::show_only_whole(QWidget* w)

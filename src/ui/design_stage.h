@@ -41,6 +41,9 @@ public:
     static void move_in_design(QWidget* w, QPoint design_top_left);
     // Gives a control, new or laid out before, its place in design units.
     static void set_design_rect(QWidget* w, const QRect& design_rect);
+    // Runs the bench's front edge under the design on windows taller than
+    // 4:3 (a screen whose own pictures reach below the design does without).
+    void show_bench_edge() { bench_edge_ = true; }
     // Marks a picture beyond the design (scenery for wide windows) to be
     // shown only while the window holds it whole: a panel cut at the
     // window's edge would cut its words.
@@ -57,6 +60,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Takes the geometry and fonts the builders gave, which are in design
     // units, as the design; each screen calls it once its controls are built.
@@ -68,6 +72,7 @@ private:
     void show_what_fits_whole();
     QSize design_size_;
     double scale_ = 1.0;
+    bool bench_edge_ = false;
     QWidget* first_focus_ = nullptr;
 };
 

@@ -137,6 +137,7 @@ QString Test_point_accessible_name(int number, const QString& place)
 Workbench_screen::Workbench_screen()
     : Design_stage(QSize(640, 480), Silver), drift_timer_(new QTimer(this)), on_task_timer_(new QTimer(this))
 {
+    show_bench_edge();
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setAccessibleName(QCoreApplication::translate("Velmora", "Velmora, workbench"));

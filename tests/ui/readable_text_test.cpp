@@ -213,3 +213,46 @@ TEST(ReadableText, WideScreenPanelsShowWholeOrNotAtAll)
         }
     }
 }
+
+namespace {
+
+// How much of a part of the window is the bare silver of the screens' ground.
+double Bare_silver_share(QWidget& screen, const QRect& part)
+{
+    QApplication::processEvents();
+    const QImage shot = screen.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    int silver = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            silver += shot.pixel(x, y) == qRgb(192, 192, 192);
+    return silver / double(shot.width() * shot.height());
+}
+
+} // namespace
+
+// A 21:9 window shows a wall beyond the scenery and a 5:4 one the bench's
+// edge under the workbench, never a band of bare silver.
+TEST(Window_shapes, WideAndTallWindowsShowNoBareBands)
+{
+    {
+        Screen_driver d(QSize(2560, 1080), 1);
+        d.continue_from_splash();
+        ui::Design_stage& menu = d.app().menu();
+        const int scenery_end = static_cast<int>(std::ceil(640 * 4.0 / 3.0 * menu.scale()));
+        ASSERT_LT(scenery_end + 100, menu.width());
+        EXPECT_LT(Bare_silver_share(menu, QRect(scenery_end, 0, menu.width() - scenery_end, menu.height())), 0.05);
+        d.start("Bridge_Trouble_with_Voltmeter");
+        ui::Design_stage& bench = d.app().workbench();
+        EXPECT_LT(Bare_silver_share(bench, QRect(scenery_end, 0, bench.width() - scenery_end, bench.height())), 0.05);
+    }
+    {
+        Screen_driver d(QSize(1280, 1024), 1);
+        d.continue_from_splash();
+        d.start("Bridge_Trouble_with_Voltmeter");
+        ui::Design_stage& bench = d.app().workbench();
+        const int design_bottom = static_cast<int>(std::ceil(480 * bench.scale()));
+        ASSERT_LT(design_bottom + 20, bench.height());
+        EXPECT_LT(Bare_silver_share(bench, QRect(0, design_bottom + 2, bench.width(), bench.height() - design_bottom - 2)),
+            0.05);
+    }
+}
