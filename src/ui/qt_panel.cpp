@@ -13,10 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QStyle>
 #include <QTabWidget>
 
 #include "exercise/board_controls.h"
@@ -44,6 +45,26 @@ void Update_reachable(Design_stage* screen, const QWidget* changed)
 {
     if (!changed->testAttribute(Qt::WA_TransparentForMouseEvents))
         screen->update_reachable();
+}
+} // namespace
+
+namespace {
+// The question's mark, drawn at the screens' scale as large as its words: a
+// style's own icon stops at the sizes it was drawn in.
+QPixmap Question_mark(double scale)
+{
+    const int side = static_cast<int>(std::lround(32 * scale));
+    QPixmap mark(side, side);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 40, 110), std::max(1.0, scale)));
+    p.setBrush(QColor(30, 90, 190));
+    p.drawEllipse(QRectF(mark.rect()).adjusted(scale, scale, -scale, -scale));
+    p.setPen(Qt::white);
+    p.setFont(Scaled_font(Ui_font(22, true), scale));
+    p.drawText(mark.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return mark;
 }
 } // namespace
 
@@ -234,9 +255,7 @@ Answer Qt_panel::confirm(const std::string& title, const std::string& message)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.setFont(Scaled_font(Ui_font(11), page(Page::Workbench)->scale()));
-    // The question's mark as large as its words.
-    const int icon = static_cast<int>(std::lround(32 * page(Page::Workbench)->scale()));
-    box.setIconPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
+    box.setIconPixmap(Question_mark(page(Page::Workbench)->scale()));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

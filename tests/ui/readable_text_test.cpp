@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -254,5 +256,28 @@ TEST(Window_shapes, WideAndTallWindowsShowNoBareBands)
         ASSERT_LT(design_bottom + 20, bench.height());
         EXPECT_LT(Bare_silver_share(bench, QRect(0, design_bottom + 2, bench.width(), bench.height() - design_bottom - 2)),
             0.05);
+    }
+}
+
+// The quit question's mark grows with the screens, as its words do.
+TEST(ReadableText, TheQuitQuestionsMarkScalesWithTheScreens)
+{
+    for (const QSize window : { QSize(640, 480), QSize(2880, 2160) }) {
+        Screen_driver d(window, 1);
+        d.continue_from_splash();
+        d.start("Bridge_Trouble_with_Voltmeter");
+        const double scale = d.app().workbench().scale();
+        int mark = 0, words = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            mark = box->iconPixmap().height();
+            words = QFontInfo(box->font()).pixelSize();
+            box->button(QMessageBox::No)->click();
+        });
+        d.click(Control::quit_exercise_button);
+        EXPECT_NEAR(mark / scale, 32.0, 1.0) << window.width();
+        EXPECT_NEAR(words / scale, 11.0, 0.6) << window.width();
     }
 }
