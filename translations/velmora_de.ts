@@ -455,16 +455,44 @@
         <translation>Achten Sie am Oszilloskop (DC-Kopplung) auf %1.</translation>
     </message>
     <message>
-        <source>The voltages read the same with the secondary open; only the ohmmeter tells the two apart. Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the secondary reads %3 ohms, good.</source>
-        <translation>Mit unterbrochener Sekundärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Sekundärwicklung zeigt %3 Ohm (in Ordnung).</translation>
+        <source>Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the secondary reads %3 ohms, good.</source>
+        <translation>Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Sekundärwicklung zeigt %3 Ohm (in Ordnung).</translation>
     </message>
     <message>
-        <source>The voltages read the same with the primary open; only the ohmmeter tells the two apart. Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; the primary reads %3 ohms, good.</source>
-        <translation>Mit unterbrochener Primärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Primärwicklung zeigt %3 Ohm (in Ordnung).</translation>
+        <source>Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; the primary reads %3 ohms, good.</source>
+        <translation>Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Primärwicklung zeigt %3 Ohm (in Ordnung).</translation>
     </message>
     <message>
-        <source>The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
-        <translation>Mit unterbrochener Diode D%4 wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte D%5 hätte %2 Ohm; die Diode D%4 zeigt %3 Ohm (in Ordnung, bei normaler Polung).</translation>
+        <source>Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
+        <translation>Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte D%5 hätte %2 Ohm; die Diode D%4 zeigt %3 Ohm (in Ordnung, bei normaler Polung).</translation>
+    </message>
+    <message>
+        <source>You chose %1: no reading points to it, and it is not a part that fails in this supply.</source>
+        <translation>Sie haben „%1“ gewählt: Keine Messung deutet darauf hin, und dieses Bauteil fällt in diesem Netzteil nie aus.</translation>
+    </message>
+    <message>
+        <source>You chose %1: its fault reads the same voltages, and only the ohmmeter shows it good.</source>
+        <translation>Sie haben „%1“ gewählt: Sein Fehler ergäbe dieselben Spannungen; erst das Ohmmeter zeigt, dass es in Ordnung ist.</translation>
+    </message>
+    <message>
+        <source>You chose %1: with it failed, DC at the %2 would read %3 V; it reads %4 V.</source>
+        <translation>Sie haben „%1“ gewählt: Wäre es defekt, zeigte der Messpunkt „%2“ %3 V DC; er zeigt %4 V.</translation>
+    </message>
+    <message>
+        <source>You chose %1: with it failed, AC at the %2 would read %3 V; it reads %4 V.</source>
+        <translation>Sie haben „%1“ gewählt: Wäre es defekt, zeigte der Messpunkt „%2“ %3 V AC; er zeigt %4 V.</translation>
+    </message>
+    <message>
+        <source>no trace: it lay above the screen</source>
+        <translation>keine Kurve: sie lag über dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>no trace: it lay below the screen</source>
+        <translation>keine Kurve: sie lag unter dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>%1, partly off the screen</source>
+        <translation>%1, teils außerhalb des Bildschirms</translation>
     </message>
 </context>
 <context>

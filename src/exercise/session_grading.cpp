@@ -27,6 +27,8 @@ void Session::grade_selected_part()
     const Scorecard::Grade grade = scorecard_.grade(right);
     if (grade != Scorecard::Grade::Refused)
         report_.part_chosen(chosen);
+    if (grade == Scorecard::Grade::Wrong || grade == Scorecard::Grade::Failed)
+        probe_log_.chose_wrongly(chosen);
     switch (grade) {
     case Scorecard::Grade::Right:
         report_graded_supply(true, scorecard_.total() - total_before);

@@ -24,7 +24,7 @@ void Session::probe(int test_point)
 
 void Session::record_probe()
 {
-    probe_log_.record(probe_.point(), voltmeter_.row(), voltmeter_shown_);
+    probe_log_.record(probe_.point(), voltmeter_.row(), voltmeter_shown_, scope_settings_);
 }
 
 void Session::draw_probe()
@@ -89,6 +89,7 @@ void Session::read_oscilloscope()
     const auto trace = scope_settings_.trace(supply_.signal_table(), point, supply_.parameters().Regulator_voltage);
     if (trace.empty())
         return; // an unknown shape leaves the last picture on the screen
+    probe_log_.scope_changed(point, scope_settings_);
     scope_.clear();
     for (const Trace_step& step : trace) {
         if (step.draw)

@@ -44,6 +44,12 @@ private:
     void fill_table(const Debrief& debrief);
     // Sizes the text and the table to the lesson and the screen's scale.
     void lay_out();
+    // Sets the table in type of `pixels` (design units), its columns to its
+    // width and its rows to their cells.
+    void size_table(int pixels);
+    void fit_rows();
+    // The height, in design units, of the lesson's text in type of `pixels`.
+    int measure_text(int pixels);
     QWidget* board_;
     QLabel* title_;
     QPushButton* close_;

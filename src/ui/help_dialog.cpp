@@ -2,14 +2,19 @@
 #include "ui/help_dialog.h"
 
 #include "ui/about_dialog.h"
+#include "ui/builders.h"
+#include "ui/design_stage.h"
 #include "ui/help_texts.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora::ui {
 
@@ -61,7 +66,18 @@ Help_dialog::Help_dialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addWidget(buttons);
-    resize(620, 460);
+    // In the screens' type and at their scale: help read beside a 4K
+    // screen is as large as the screen's own text, and its tabs have the
+    // room their titles take.
+    const double s = Shown_screen_scale(parent);
+    setFont(Scaled_font(Ui_font(13), s));
+    pages->tabBar()->setExpanding(false);
+    pages->setUsesScrollButtons(false);
+    QSize size = (QSizeF(620, 460) * s).toSize();
+    size.setWidth(std::max(size.width(), pages->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left()));
+    if (parent)
+        size = size.boundedTo(parent->window()->size());
+    resize(size);
 }
 
 } // namespace velmora::ui

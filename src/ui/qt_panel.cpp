@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +23,7 @@
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velmora::ui {
@@ -42,6 +45,26 @@ void Update_reachable(Design_stage* screen, const QWidget* changed)
 {
     if (!changed->testAttribute(Qt::WA_TransparentForMouseEvents))
         screen->update_reachable();
+}
+} // namespace
+
+namespace {
+// The question's mark, drawn at the screens' scale as large as its words: a
+// style's own icon stops at the sizes it was drawn in.
+QPixmap Question_mark(double scale)
+{
+    const int side = static_cast<int>(std::lround(32 * scale));
+    QPixmap mark(side, side);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 40, 110), std::max(1.0, scale)));
+    p.setBrush(QColor(30, 90, 190));
+    p.drawEllipse(QRectF(mark.rect()).adjusted(scale, scale, -scale, -scale));
+    p.setPen(Qt::white);
+    p.setFont(Scaled_font(Ui_font(22, true), scale));
+    p.drawText(mark.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return mark;
 }
 } // namespace
 
@@ -157,7 +180,9 @@ void Qt_panel::set_font_colour(Control c, Colour colour)
 {
     QWidget* w = widget(c);
     QPalette pal = w->palette();
-    const QColor q = To_qcolor(colour);
+    // Text in red is read on silver: a dark red keeps the colour's meaning
+    // and 4.5:1 contrast, where the pure red has 2.2:1.
+    const QColor q = colour == Colour::Red ? QColor(160, 0, 0) : To_qcolor(colour);
     pal.setColor(QPalette::WindowText, q);
     pal.setColor(QPalette::Text, q);
     pal.setColor(QPalette::ButtonText, q);
@@ -230,6 +255,7 @@ Answer Qt_panel::confirm(const std::string& title, const std::string& message)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.setFont(Scaled_font(Ui_font(11), page(Page::Workbench)->scale()));
+    box.setIconPixmap(Question_mark(page(Page::Workbench)->scale()));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -4,6 +4,8 @@
 #include "ui/design_stage.h"
 #include "ui/art_cache.h"
 
+#include "instruments/number_format.h"
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +22,13 @@
 #include <algorithm>
 
 namespace velmora::ui {
+
+namespace {
+// A disabled list is still read (the answer list after a supply is graded
+// holds the part the arrow points to): its words stay 4.5:1 on silver, and
+// its greyed circles show that it no longer takes a choice.
+const QColor Disabled_text(74, 74, 74);
+} // namespace
 
 QColor To_qcolor(Colour c)
 {
@@ -404,7 +413,7 @@ protected:
         }
         const QRectF words = QRectF(rect()).adjusted(15 * s, 0, 0, 0);
         p.setFont(font());
-        p.setPen(enabled ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+        p.setPen(enabled ? palette().color(QPalette::WindowText) : Disabled_text);
         p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, text());
         if (hasFocus()) {
             const QRectF around = p.boundingRect(words, Qt::AlignLeft | Qt::AlignVCenter, text());
@@ -507,14 +516,15 @@ void Radio_group::paintEvent(QPaintEvent* e)
         const int tw = fontMetrics().horizontalAdvance(caption_);
         const QRect text_rect(qRound(8 * Design_scale(this)), 0, tw + 6 * line, fontMetrics().height());
         p.fillRect(text_rect, palette().color(QPalette::Window));
-        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : Disabled_text);
         p.drawText(text_rect, Qt::AlignCenter, caption_);
     }
 }
 
 void Display_label::paintEvent(QPaintEvent* e)
 {
-    const QString shown = text();
+    const QVariant cells = property(Display_cells_property);
+    const QString shown = cells.isValid() ? QString::fromStdString(Shown_on_display(text().toStdString(), cells.toInt())) : text();
     const QFontMetrics metrics = fontMetrics();
     // The space QLabel lays its text out in: inside the frame and margins,
     // and, beside a frame, half an "x" in from the edge it is aligned to.
@@ -523,7 +533,13 @@ void Display_label::paintEvent(QPaintEvent* e)
     const QRect area = contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
     if (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText ||
         (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)) || metrics.horizontalAdvance(shown) <= area.width()) {
-        QLabel::paintEvent(e);
+        if (shown == text()) {
+            QLabel::paintEvent(e);
+            return;
+        }
+        QPainter painter(this);
+        drawFrame(&painter);
+        style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
         return;
     }
     // Only whole characters: a half-drawn digit could be read as another one.

@@ -165,6 +165,9 @@ void Draw_focus_frame(QPainter& p, const QRectF& r, int line_width);
 // its first character and loses only what does not fit at its right end: a
 // meter reading keeps its sign, its integer digits and its decimal point and
 // drops trailing digits. Text that fits keeps the field's own alignment.
+// A meter's display, given the number of its character cells in this
+// property, shows only what the meter's display holds (Shown_on_display).
+inline constexpr char Display_cells_property[] = "velmora_display_cells";
 class Display_label : public QLabel {
     Q_OBJECT
 public:

@@ -137,6 +137,7 @@ QString Test_point_accessible_name(int number, const QString& place)
 Workbench_screen::Workbench_screen()
     : Design_stage(QSize(640, 480), Silver), drift_timer_(new QTimer(this)), on_task_timer_(new QTimer(this))
 {
+    show_bench_edge();
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setAccessibleName(QCoreApplication::translate("Velmora", "Velmora, workbench"));
@@ -168,6 +169,7 @@ Workbench_screen::Workbench_screen()
     auto* display = Make_label(root, Name(Control::Voltmeter_Display), {452, 51, 132, 37}, {}, Ui_font(32, true),
                                QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
     display->setTextInteractionFlags(Qt::NoTextInteraction);
+    display->setProperty(Display_cells_property, 8);
 
     scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
     scope_->setGeometry(418, 30, 201, 81);
@@ -253,8 +255,10 @@ void Workbench_screen::build_board(QWidget* root)
     Make_picture(root, Name(Control::main_pc_board), {3, 50, 417, 166}, QStringLiteral("main_pc_board"));
     Make_picture(root, QStringLiteral("Image7"), {-20, 145, 30, 25}, QStringLiteral("board_edge_cable"))->pass_clicks_through();
     Make_picture(root, QStringLiteral("rest_of_main_pc_board"), {626, 44, 350, 229}, QStringLiteral("rest_of_main_pc_board"));
-    Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray"));
-    Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo"));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray")));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo")));
     Make_picture(root, Name(Control::switch_on_position), {60, 98, 23, 54}, QStringLiteral("switch_on_position"))
         ->pass_clicks_through();
 
@@ -427,8 +431,10 @@ Debrief_panel* Workbench_screen::debrief()
     // the workbench is built before the splash can be shown.
     if (!debrief_) {
         QWidget* root = design_root();
-        // Over the notebook, and raised above the covers that follow a grading when it opens.
-        debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
+        // Across the whole bench below the board, so the rings on the board
+        // stay in sight, the text takes few lines and the table has room for
+        // every row; raised above the covers that follow a grading when it opens.
+        debrief_ = new Debrief_panel(root, {2, 218, 636, 258});
         debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
         auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
         connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
@@ -508,11 +514,13 @@ void Workbench_screen::build_notebook(QWidget* root)
     };
 
     QWidget* schematic = make_page(QCoreApplication::translate("Velmora", "Schematic Diagram"));
-    Make_picture(schematic, Name(Control::half_wave_schematic), {53, 43, 273, 101}, QStringLiteral("half_wave_schematic"))->hide();
-    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {57, 40, 270, 106},
+    // Each diagram 1.45 times its first size, centred on the page: at the
+    // first size its lettering was five pixels high on a 1366x768 screen.
+    Make_picture(schematic, Name(Control::half_wave_schematic), {11, 17, 396, 146}, QStringLiteral("half_wave_schematic"))->hide();
+    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {13, 13, 392, 154},
                  QStringLiteral("Full_wave_schematic_Diagram"))
         ->hide();
-    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {67, 36, 268, 92}, QStringLiteral("Bridge_type_schematic_2"))
+    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {14, 23, 389, 133}, QStringLiteral("Bridge_type_schematic_2"))
         ->hide();
 
     QWidget* about = make_page(QCoreApplication::translate("Velmora", "About"));
