@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/translate.h"
+#include "exercise/fault_sequence.h"
 #include "exercise/scoring_texts.h"
 #include "exercise/session.h"
+#include "exercise/spoken_texts.h"
 
 namespace velmora {
 
@@ -66,6 +68,18 @@ void Session::grade_selected_part()
         return;
     }
     ui_.set_text(Control::User_Score_second_line, Total_score_text(scorecard_.total()));
+    Grading_heard heard;
+    heard.chosen_item = chosen >= 1 ? chosen : 0;
+    heard.right = grade == Scorecard::Grade::Right;
+    heard.wrong_tries = scorecard_.wrong_tries();
+    heard.failed = grade == Scorecard::Grade::Failed;
+    heard.right_item = Answer_item_of(problems_.fault_code());
+    heard.points_left = scorecard_.points();
+    heard.total = scorecard_.total();
+    std::string sentence = Grading_sentence(heard);
+    if (scorecard_.is_graded() && problems_.is_last())
+        sentence += " " + Translate("Velmora", "Your exercise is complete. Click the button below to proceed.");
+    ui_.announce(sentence);
 }
 
 // A graded supply is covered and locked; only "Next Power Supply" (or, after

@@ -81,3 +81,19 @@ double Parse_general(const std::string& text, std::string_view decimal_separator
 }
 
 } // namespace velmora
+
+namespace velmora {
+
+std::string Display_characters(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    for (int shown = 0; end < text.size() && shown < count; ++shown) {
+        ++end;
+        // Continuation bytes of UTF-8 belong to the character before them.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return text.substr(0, end);
+}
+
+} // namespace velmora

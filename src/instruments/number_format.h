@@ -18,3 +18,16 @@ constexpr int Reading_precision = 8;
 constexpr int Drift_precision = 15;
 
 } // namespace velmora
+
+namespace velmora {
+
+// What a meter's display window shows of a reading: its first `count`
+// characters (a multi-byte separator counts as one). The windows are sized
+// so that these always fit; the rest of a drifting reading's fifteen digits
+// lies beyond the window's edge.
+std::string Display_characters(const std::string& text, int count);
+
+constexpr int Voltmeter_display_characters = 8;
+constexpr int Ohmmeter_display_characters = 10;
+
+} // namespace velmora
