@@ -82,9 +82,7 @@ int main(int argc, char* argv[])
         t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Voltmeter"));
     if (state == "scope")
         t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Scope"));
-    // The part to replace, for a test that grades by keys.
-    if (at({ "workbench", "scope" }))
-        std::printf("answer %d\n", Answer_item_of(t.fault_code()));
+
     if (state == "ohmmeter")
         t.test_part_on_ohmmeter(Control::body_of_resistor);
     if (state == "lesson") {
