@@ -462,6 +462,10 @@
         <source>The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
         <translation>Mit unterbrochener Diode D%4 wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte D%5 hätte %2 Ohm; die Diode D%4 zeigt %3 Ohm (in Ordnung, bei normaler Polung).</translation>
     </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
 </context>
 <context>
     <name>Velmora</name>
@@ -1368,6 +1372,138 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
             <numerusform>%n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Test point %1</source>
+        <translation>Messpunkt %1</translation>
+    </message>
+    <message>
+        <source>%1 volts AC</source>
+        <translation>%1 Volt Wechselspannung</translation>
+    </message>
+    <message>
+        <source>%1 volts DC</source>
+        <translation>%1 Volt Gleichspannung</translation>
+    </message>
+    <message>
+        <source>%1 ohms</source>
+        <translation>%1 Ohm</translation>
+    </message>
+    <message>
+        <source>One point charged</source>
+        <translation>Ein Punkt abgezogen</translation>
+    </message>
+    <message>
+        <source>%1 points charged</source>
+        <translation>%1 Punkte abgezogen</translation>
+    </message>
+    <message>
+        <source>one point left.</source>
+        <translation>ein Punkt übrig.</translation>
+    </message>
+    <message>
+        <source>%1 points left.</source>
+        <translation>%1 Punkte übrig.</translation>
+    </message>
+    <message>
+        <source>0.2 volts per division</source>
+        <translation>0,2 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>1 volt per division</source>
+        <translation>1 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>5 volts per division</source>
+        <translation>5 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>50 volts per division</source>
+        <translation>50 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>AC coupling</source>
+        <translation>AC-Kopplung</translation>
+    </message>
+    <message>
+        <source>DC coupling</source>
+        <translation>DC-Kopplung</translation>
+    </message>
+    <message>
+        <source>%1: right.</source>
+        <translation>%1: richtig.</translation>
+    </message>
+    <message>
+        <source>No part chosen: wrong.</source>
+        <translation>Kein Bauteil gewählt: falsch.</translation>
+    </message>
+    <message>
+        <source>%1: wrong.</source>
+        <translation>%1: falsch.</translation>
+    </message>
+    <message>
+        <source>First wrong try.</source>
+        <translation>Erster Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>Second wrong try.</source>
+        <translation>Zweiter Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>Third wrong try.</source>
+        <translation>Dritter Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>The correct part was the %1. No points were earned for this power supply.</source>
+        <translation>Das richtige Bauteil war: %1. Für dieses Netzteil gibt es keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Two more attempts, %1 points left.</source>
+        <translation>Noch zwei Versuche, %1 Punkte übrig.</translation>
+    </message>
+    <message>
+        <source>One more attempt, %1 points left.</source>
+        <translation>Noch ein Versuch, %1 Punkte übrig.</translation>
+    </message>
+    <message>
+        <source>Total score %1 points.</source>
+        <translation>Gesamtpunktzahl %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Voltmeter off</source>
+        <translation>Voltmeter aus</translation>
+    </message>
+    <message>
+        <source>Trace up</source>
+        <translation>Strahl nach oben</translation>
+    </message>
+    <message>
+        <source>Trace down</source>
+        <translation>Strahl nach unten</translation>
+    </message>
+    <message>
+        <source>Trace left</source>
+        <translation>Strahl nach links</translation>
+    </message>
+    <message>
+        <source>Trace right</source>
+        <translation>Strahl nach rechts</translation>
+    </message>
+    <message>
+        <source>%1 on the ohmmeter. Switching it on costs two points.</source>
+        <translation>%1 am Ohmmeter. Einschalten kostet zwei Punkte.</translation>
+    </message>
+    <message>
+        <source>Ohmmeter on</source>
+        <translation>Ohmmeter an</translation>
+    </message>
+    <message>
+        <source>Test leads swapped</source>
+        <translation>Messleitungen vertauscht</translation>
+    </message>
+    <message>
+        <source>Test leads swapped.</source>
+        <translation>Messleitungen vertauscht.</translation>
+    </message>
 </context>
 <context>
     <name>AppStream metainfo</name>
@@ -1811,6 +1947,65 @@ Schema und Rollen des Laborservers und das SQL, das dort eine Person vergisst.</
     <message>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>Scope</name>
+    <message>
+        <source>on the centre line</source>
+        <translation>auf der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 divisions above the centre line</source>
+        <translation>%1 Teilungen über der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 divisions below the centre line</source>
+        <translation>%1 Teilungen unter der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 volts, %2</source>
+        <translation>%1 Volt, %2</translation>
+    </message>
+    <message>
+        <source>No trace.</source>
+        <translation>Kein Strahl.</translation>
+    </message>
+    <message>
+        <source> at %1.</source>
+        <translation> bei %1.</translation>
+    </message>
+    <message>
+        <source>: top %1; bottom %2.</source>
+        <translation>: oben %1; unten %2.</translation>
+    </message>
+    <message>
+        <source> %1 hertz.</source>
+        <translation> %1 Hertz.</translation>
+    </message>
+    <message>
+        <source> Above the screen: choose more volts per division or move the trace down.</source>
+        <translation> Über dem Bildschirm: mehr Volt pro Teilung wählen oder den Strahl nach unten schieben.</translation>
+    </message>
+    <message>
+        <source> Below the screen: choose more volts per division or move the trace up.</source>
+        <translation> Unter dem Bildschirm: mehr Volt pro Teilung wählen oder den Strahl nach oben schieben.</translation>
+    </message>
+    <message>
+        <source> Taller than the screen: choose more volts per division.</source>
+        <translation> Höher als der Bildschirm: mehr Volt pro Teilung wählen.</translation>
+    </message>
+    <message>
+        <source> The top is cut off: choose more volts per division or move the trace down.</source>
+        <translation> Oben abgeschnitten: mehr Volt pro Teilung wählen oder den Strahl nach unten schieben.</translation>
+    </message>
+    <message>
+        <source> The bottom is cut off: choose more volts per division or move the trace up.</source>
+        <translation> Unten abgeschnitten: mehr Volt pro Teilung wählen oder den Strahl nach oben schieben.</translation>
+    </message>
+    <message>
+        <source> The trace ends %1 divisions before the right edge: move it right.</source>
+        <translation> Der Strahl endet %1 Teilungen vor dem rechten Rand: nach rechts schieben.</translation>
     </message>
 </context>
 </TS>
