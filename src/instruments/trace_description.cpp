@@ -77,15 +77,27 @@ Trace_extent Measure_trace(const std::vector<Trace_step>& steps)
 {
     Trace_extent e;
     bool first = true;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        // A step counts when a line is drawn to it or from it.
-        const bool drawn = steps[i].draw || (i + 1 < steps.size() && steps[i + 1].draw);
-        if (!drawn)
-            continue;
-        e.top = first ? steps[i].Y : std::max(e.top, steps[i].Y);
-        e.bottom = first ? steps[i].Y : std::min(e.bottom, steps[i].Y);
-        e.last_X = first ? steps[i].X : std::max(e.last_X, steps[i].X);
+    const auto take = [&](double Y) {
+        e.top = first ? Y : std::max(e.top, Y);
+        e.bottom = first ? Y : std::min(e.bottom, Y);
         first = false;
+    };
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        if (!steps[i].draw)
+            continue;
+        e.last_X = std::max(e.last_X, steps[i].X);
+        // Only what lies between the screen's left and right edges is seen.
+        Trace_step from = steps[i - 1];
+        Trace_step to = steps[i];
+        if (from.X > to.X)
+            std::swap(from, to);
+        if (to.X < 0.0 || from.X > Scope_screen_right)
+            continue;
+        const auto at = [&](double X) {
+            return to.X == from.X ? from.Y : from.Y + (to.Y - from.Y) * (X - from.X) / (to.X - from.X);
+        };
+        take(at(std::max(from.X, 0.0)));
+        take(at(std::min(to.X, Scope_screen_right)));
     }
     e.flat = !first && e.top - e.bottom < Pixel;
     return e;
