@@ -1457,12 +1457,12 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <translation>Das richtige Bauteil war: %1. Für dieses Netzteil gibt es keine Punkte.</translation>
     </message>
     <message>
-        <source>Two more attempts, %1 points left.</source>
-        <translation>Noch zwei Versuche, %1 Punkte übrig.</translation>
+        <source>Two more attempts,</source>
+        <translation>Noch zwei Versuche,</translation>
     </message>
     <message>
-        <source>One more attempt, %1 points left.</source>
-        <translation>Noch ein Versuch, %1 Punkte übrig.</translation>
+        <source>One more attempt,</source>
+        <translation>Noch ein Versuch,</translation>
     </message>
     <message>
         <source>Total score %1 points.</source>
@@ -1503,6 +1503,10 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
     <message>
         <source>Test leads swapped.</source>
         <translation>Messleitungen vertauscht.</translation>
+    </message>
+    <message>
+        <source>Power supply %1 of 10. 13 points are available.</source>
+        <translation>Netzteil %1 von 10. 13 Punkte sind zu vergeben.</translation>
     </message>
 </context>
 <context>

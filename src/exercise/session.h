@@ -180,6 +180,8 @@ private:
     std::string voltmeter_shown_;
     // What the scope's screen shows, in words.
     std::string scope_words_;
+    // The part last taken to the ohmmeter: it has the focus back when the part is back.
+    Control part_on_ohmmeter_ = Control::body_of_resistor;
     // What the ohmmeter's display shows while it reads.
     std::string ohms_shown_;
     Colour name_prompt_colour_ = Colour::Black;

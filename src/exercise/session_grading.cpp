@@ -91,6 +91,9 @@ void Session::close_graded_supply()
     ui_.show(Control::graded_supply_cover);
     ui_.show(Control::Score_page_text_cover_panel);
     ui_.show(Control::next_supply_button);
+    // The grading button is gone; the focus goes on, never to "Quit exercise",
+    // whose question Enter answers with Yes.
+    ui_.set_focus(Control::next_supply_button);
     if (problems_.is_last())
         offer_certificate();
 }
@@ -153,6 +156,10 @@ void Session::next_supply()
     set_up_supply();
     ui_.enable(Control::notebook);
     scorecard_.start_supply();
+    // The next-supply button went under its cover: the board has the focus.
+    ui_.set_focus(Control::input_ac_l1);
+    ui_.announce(With_arguments(Translate("Velmora", "Power supply %1 of 10. 13 points are available."),
+        { std::to_string(problems_.current()) }));
 }
 
 void Session::quit_exercise()

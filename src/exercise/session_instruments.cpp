@@ -213,6 +213,7 @@ void Session::test_part_on_ohmmeter(Control part)
     // and a graded supply's parts lie under the cover.
     if (!Board_carries(supply_.type(), part) || ohmmeter_.has_part() || scorecard_.is_graded())
         return;
+    part_on_ohmmeter_ = part;
     const std::string& type = supply_.type();
     const bool bridge = type == "bridge";
     const bool full_wave = type == "fullwave";
@@ -270,6 +271,7 @@ void Session::show_ohmmeter_with(
     ui_.disable(Control::Scope_AC_DC_Selection);
     freeze_oscilloscope();
     speak_displays();
+    ui_.set_focus(Control::ohmmeter_on_button);
     ui_.announce(With_arguments(Translate("Velmora", "%1 on the ohmmeter. Switching it on costs two points."),
         { Ohmmeter_part_heard(part) }));
 }
@@ -312,11 +314,13 @@ void Session::reverse_ohmmeter_leads()
 void Session::switch_ohmmeter_off()
 {
     leave_ohmmeter();
+    ui_.set_focus(part_on_ohmmeter_);
 }
 
 void Session::put_part_back()
 {
     leave_ohmmeter();
+    ui_.set_focus(part_on_ohmmeter_);
 }
 
 void Session::read_ohmmeter()

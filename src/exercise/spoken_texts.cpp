@@ -50,15 +50,20 @@ std::string Ohmmeter_part_heard(int part)
     return Answer_part_name(part == Bleeder_resistor ? 6 : part);
 }
 
+namespace {
+std::string Points_left(int left)
+{
+    return left == 1 ? Translate("Velmora", "one point left.")
+                     : With_arguments(Translate("Velmora", "%1 points left."), { std::to_string(left) });
+}
+} // namespace
+
 std::string Points_heard(int charged, int left)
 {
     const std::string cost = charged == 1 ? Translate("Velmora", "One point charged")
                                           : With_arguments(Translate("Velmora", "%1 points charged"),
                                                 { std::to_string(charged) });
-    const std::string rest = left == 1
-        ? Translate("Velmora", "one point left.")
-        : With_arguments(Translate("Velmora", "%1 points left."), { std::to_string(left) });
-    return cost + ", " + rest;
+    return cost + ", " + Points_left(left);
 }
 
 std::string Answer_part_name(int item)
@@ -96,10 +101,9 @@ std::string Grading_sentence(const Grading_heard& g)
                 Translate("Velmora", "The correct part was the %1. No points were earned for this power supply."),
                 { Answer_part_name(g.right_item) });
         else
-            s += With_arguments(
-                g.wrong_tries == 1 ? Translate("Velmora", "Two more attempts, %1 points left.")
-                                   : Translate("Velmora", "One more attempt, %1 points left."),
-                { std::to_string(g.points_left) });
+            s += (g.wrong_tries == 1 ? Translate("Velmora", "Two more attempts,")
+                                     : Translate("Velmora", "One more attempt,"))
+                + " " + Points_left(g.points_left);
     }
     s += ' ';
     s += With_arguments(Translate("Velmora", "Total score %1 points."), { std::to_string(g.total) });

@@ -15,6 +15,7 @@ cleanup() {
     kill "${pids[$i]}" 2>/dev/null || true; wait "${pids[$i]}" 2>/dev/null || true
   done
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+  [ -n "${ORCA_LOG_COPY:-}" ] && cp "$work/orca.log" "$ORCA_LOG_COPY"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -37,7 +38,7 @@ pids+=($!)
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 log="$work/orca.log"
-orca --replace --debug-file="$log" >"$work/orca.out" 2>&1 &
+/usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 100); do grep -q "registering listener" "$log" 2>/dev/null && break; sleep 0.1; done
 sleep 3
@@ -54,10 +55,6 @@ expect_after() {
   mark
   local key
   for key in "$@"; do xdotool key --clearmodifiers "$key"; sleep 0.3; done
-  # Qt 6.4 passes each key to the screen reader first and sometimes acts on
-  # it only when the next key event arrives; a lone Control press (which
-  # nothing in the program binds) lets the last real key through.
-  xdotool key Control_L
   for _ in $(seq 1 60); do
     if spoken | grep -Eq "$pattern"; then echo "ok: $what"; spoken | grep -E "$pattern" | head -n 1 | sed 's/^/    heard: /'; return 0; fi
     sleep 0.25
@@ -67,14 +64,19 @@ expect_after() {
   failures=$((failures + 1))
 }
 
+windows_spoken=0
 start_host() {
   "$host" 1280x960 "$1" >"$work/host-$1.out" 2>&1 &
   host_pid=$!
   pids+=($host_pid)
   for _ in $(seq 1 100); do grep -q ready "$work/host-$1.out" && break; sleep 0.1; done
   grep -q ready "$work/host-$1.out" || { echo "the program did not start" >&2; cat "$work/host-$1.out" >&2; exit 1; }
-  # Orca has found the window when it speaks its focus.
-  for _ in $(seq 1 60); do grep -q "SPEECH OUTPUT: 'Velmora, workbench'" "$log" && break; sleep 0.25; done
+  # Orca has found the window when it speaks the window anew.
+  for _ in $(seq 1 80); do
+    [ "$(grep -c "SPEECH OUTPUT: 'Velmora, workbench" "$log")" -gt "$windows_spoken" ] && break
+    sleep 0.25
+  done
+  windows_spoken=$(grep -c "SPEECH OUTPUT: 'Velmora, workbench" "$log")
   sleep 1
 }
 stop_host() { kill "$host_pid" 2>/dev/null || true; wait "$host_pid" 2>/dev/null || true; sleep 1; }
@@ -93,7 +95,6 @@ expect_after "the third wrong grading names the right part" "Third wrong try\. T
 stop_host
 
 # ---- an oscilloscope exercise ----
-grep -q "SPEECH OUTPUT: 'Velmora, workbench'" "$log" && sed -i "s/SPEECH OUTPUT: 'Velmora, workbench'/(first window spoken)/" "$log"
 start_host scope
 expect_after "a probe speaks the trace" "Test point 1, line input L1: Sine: top -?[0-9.]+ volts, .*60 hertz" 1
 expect_after "the arrows move across the board to the nearest point" "Test point 2, AC line input L2" Down

@@ -140,3 +140,42 @@ TEST(Spoken, the_scope_says_what_its_screen_shows_after_each_change)
 
 } // namespace
 } // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Three Enters after a grading must never leave the exercise: the focus
+// goes to the next supply, then the board, never to "Quit exercise".
+TEST(Focus, after_a_grading_it_goes_on_to_the_next_supply_and_then_the_board)
+{
+    for (const bool right : { true, false }) {
+        Seeded_rig rig(18u);
+        rig.start("Halfwave_Trouble_with_Voltmeter");
+        if (right)
+            rig.solve();
+        else
+            for (int i = 0; i < 3; ++i)
+                rig.grade_wrong();
+        EXPECT_EQ(rig.ui.focus, Control::next_supply_button);
+        rig.t.next_supply();
+        EXPECT_EQ(rig.ui.focus, Control::input_ac_l1);
+        EXPECT_EQ(rig.ui.announcements.back(), "Power supply 2 of 10. 13 points are available.");
+    }
+}
+
+TEST(Focus, the_ohmmeter_takes_it_to_its_on_button_and_gives_it_back_to_the_part)
+{
+    Seeded_rig rig(19u);
+    rig.start("Bridge_Trouble_with_Voltmeter");
+    rig.t.test_part_on_ohmmeter(Control::body_of_diode_3);
+    EXPECT_EQ(rig.ui.focus, Control::ohmmeter_on_button);
+    rig.t.put_part_back();
+    EXPECT_EQ(rig.ui.focus, Control::body_of_diode_3);
+    rig.t.test_part_on_ohmmeter(Control::primary_side_of_transformer);
+    rig.t.switch_ohmmeter_on();
+    rig.t.switch_ohmmeter_off();
+    EXPECT_EQ(rig.ui.focus, Control::primary_side_of_transformer);
+}
+
+} // namespace
+} // namespace velmora::testing
