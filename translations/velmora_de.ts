@@ -613,13 +613,49 @@ kann nicht geschrieben werden: </translation>
         <translation>Sie haben an diesem Netzteil keinen Messpunkt gemessen.</translation>
     </message>
     <message>
-        <source>F1	This help, from every screen.
+        <source>EVERY SCREEN
+F1	This help, from every screen.
 F11	Full screen, or a normal window that keeps its size and place.
 Ctrl+Q	Quit Velmora. During an exercise it asks first, as "Quit exercise" does.
+Tab, Shift+Tab	The next or the previous control, round the screen.
+Enter, Space	Press the control with the focus.
+
+MENU
+Enter, Space	Start the exercise with the focus, or open Information or Instructions.
+Escape	Close the information panel.
+
+WORKBENCH
+1 to 24	Type a test point's number to probe it; 1 and 2 wait a moment for a second digit.
+Arrow keys	On a test point: the nearest test point in that direction on the board.
+Enter, Space	On a test point: probe it. On a part: put it on the ohmmeter.
+Arrow keys	In DC or AC, the volts/div and the part list: choose.
+Escape	In the lesson: close it. In the question after "Quit exercise": No.
+
+CERTIFICATE
+Enter	In the name: print the certificate.
+Escape	Leave without printing.
 </source>
-        <translation>F1	Diese Hilfe, von jedem Bildschirm aus.
+        <translation>JEDER BILDSCHIRM
+F1	Diese Hilfe, von jedem Bildschirm aus.
 F11	Vollbild, oder ein normales Fenster, das Größe und Position behält.
 Strg+Q	Velmora beenden. Während einer Übung wird zuerst nachgefragt, wie bei „Übung beenden“.
+Tab, Umschalt+Tab	Das nächste oder vorige Bedienelement, rund um den Bildschirm.
+Eingabe, Leertaste	Das Bedienelement mit dem Fokus betätigen.
+
+MENÜ
+Eingabe, Leertaste	Die Übung mit dem Fokus starten, oder Information oder Anleitung öffnen.
+Escape	Das Informationsfeld schließen.
+
+ARBEITSPLATZ
+1 bis 24	Die Nummer eines Messpunkts tippen, um dort zu messen; 1 und 2 warten kurz auf eine zweite Ziffer.
+Pfeiltasten	Auf einem Messpunkt: der nächste Messpunkt in dieser Richtung auf der Platine.
+Eingabe, Leertaste	Auf einem Messpunkt: dort messen. Auf einem Bauteil: ans Ohmmeter legen.
+Pfeiltasten	In DC oder AC, Volt/Teilung und der Bauteilliste: wählen.
+Escape	In der Lektion: schließen. In der Frage nach „Übung beenden“: Nein.
+
+URKUNDE
+Eingabe	Im Namen: die Urkunde drucken.
+Escape	Ohne Drucken verlassen.
 </translation>
     </message>
     <message>

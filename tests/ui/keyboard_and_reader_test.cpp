@@ -9,6 +9,7 @@
 #include "exercise/board_controls.h"
 
 #include "exercise/fault_sequence.h"
+#include "ui/debrief_panel.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -419,4 +420,28 @@ TEST(Keyboard_only, arrows_move_across_the_board)
     EXPECT_EQ(Focused_name(d).toStdString(), "Test point 23, transformer primary P1");
     // Moving the focus probes nothing.
     EXPECT_EQ(Test_access::probed_point(d.session()), 23);
+}
+
+TEST(Keyboard_only, the_lesson_keeps_the_focus_until_escape_gives_it_back_to_explain)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    d.start("Halfwave_Trouble_with_Voltmeter");
+    d.app().workbench().activateWindow();
+    for (int i = 0; i < 3; ++i)
+        d.session().grade_selected_part(); // no part chosen: wrong each time
+    d.settle();
+    auto* explain = d.app().workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button"));
+    ASSERT_TRUE(explain->isVisible());
+    explain->setFocus();
+    Press(d, Qt::Key_Space);
+    QWidget* lesson = d.app().workbench().debrief();
+    ASSERT_TRUE(lesson->isVisible());
+    for (int i = 0; i < 7; ++i) {
+        Press(d, Qt::Key_Tab, i % 3 == 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_TRUE(lesson->isAncestorOf(QApplication::focusWidget())) << Focused_name(d).toStdString();
+    }
+    Press(d, Qt::Key_Escape);
+    EXPECT_FALSE(lesson->isVisible());
+    EXPECT_TRUE(explain->hasFocus());
 }
