@@ -169,9 +169,20 @@ class Display_label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // A meter's window: it shows at most this many characters of its text
+    // (0: as many as fit), so that what a screen reader is told is what is seen.
+    void set_most_characters(int count) { most_characters_ = count; update(); }
+    // What the label draws of its text: whole characters from the start,
+    // as many as fit.
+    QString drawn_text() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect text_area() const;
+    bool drawn_as_label(const QString& shown) const;
+    int most_characters_ = 0;
 };
 
 } // namespace velmora::ui

@@ -6,6 +6,7 @@
 #include "instruments/probe_lead.h"
 #include "circuit/fault_explanations.h"
 #include "exercise/board_controls.h"
+#include "instruments/number_format.h"
 #include "instruments/test_points.h"
 #include "ui/accessibility.h"
 #include "ui/builders.h"
@@ -171,6 +172,7 @@ Workbench_screen::Workbench_screen()
     auto* display = Make_label(root, Name(Control::Voltmeter_Display), {452, 51, 132, 37}, {}, Ui_font(32, true),
                                QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
     display->setTextInteractionFlags(Qt::NoTextInteraction);
+    static_cast<Display_label*>(display)->set_most_characters(Voltmeter_display_characters);
 
     scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
     scope_->setGeometry(418, 30, 201, 81);
@@ -205,6 +207,7 @@ Workbench_screen::Workbench_screen()
     auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), { 204, 294, 77, 25 },
         QCoreApplication::translate("Velmora", "OFF"), Ui_font(13, true), QColor(255, 0, 0), Aqua,
         Qt::AlignRight | Qt::AlignVCenter);
+    static_cast<Display_label*>(ohm_display)->set_most_characters(Ohmmeter_display_characters);
     ohm_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ohm_display->setLineWidth(2);
 
