@@ -1544,6 +1544,18 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <source>Power supply %1 of 10. 13 points are available.</source>
         <translation>Netzteil %1 von 10. 13 Punkte sind zu vergeben.</translation>
     </message>
+    <message>
+        <source>primary</source>
+        <translation>Primärwicklung</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>Sekundärwicklung</translation>
+    </message>
+    <message>
+        <source>Ohmmeter test %1</source>
+        <translation>Ohmmeter-Test %1</translation>
+    </message>
 </context>
 <context>
     <name>AppStream metainfo</name>

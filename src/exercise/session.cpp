@@ -229,6 +229,10 @@ void Session::apply_radio_item(Control group)
 void Session::show_board_of_supply()
 {
     const std::string& type = supply_.type();
+    for (Control c : { Control::primary_side_of_transformer, Control::secondary_side_of_transformer,
+             Control::body_diode_1, Control::body_of_diode_2, Control::body_of_diode_3, Control::body_of_diode_4,
+             Control::body_of_resistor })
+        ui_.set_spoken_text(c, Ohmmeter_test_name(c, type));
     for (Control c : Diode_position_controls())
         if (!Board_carries(type, c))
             ui_.hide(c);

@@ -58,6 +58,24 @@ std::string Points_left(int left)
 }
 } // namespace
 
+std::string Ohmmeter_test_name(Control part, const std::string& Supply_type)
+{
+    // The smaller boards letter their diodes from D1, whatever position they sit in.
+    const bool smaller_board = Supply_type == "fullwave" || Supply_type == "halfwave";
+    std::string what;
+    switch (part) {
+    case Control::primary_side_of_transformer: what = Translate("Velmora", "primary"); break;
+    case Control::secondary_side_of_transformer: what = Translate("Velmora", "secondary"); break;
+    case Control::body_diode_1: what = "D1"; break;
+    case Control::body_of_diode_2: what = smaller_board ? "D1" : "D2"; break;
+    case Control::body_of_diode_3: what = "D3"; break;
+    case Control::body_of_diode_4: what = smaller_board ? "D2" : "D4"; break;
+    case Control::body_of_resistor: what = "R1"; break;
+    default: return {};
+    }
+    return With_arguments(Translate("Velmora", "Ohmmeter test %1"), { what });
+}
+
 std::string Points_heard(int charged, int left)
 {
     const std::string cost = charged == 1 ? Translate("Velmora", "One point charged")

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "exercise/controls.h"
+
 #include <string>
 
 namespace velmora {
@@ -26,6 +28,11 @@ std::string Coupling_heard(bool ac);
 // What a part on the ohmmeter is, by the ohmmeter's part number (Ohmmeter_part,
 // which already letters the diodes as their board does): "Diode D1".
 std::string Ohmmeter_part_heard(int part);
+
+// What a part's button on the board is called for a screen reader, as this
+// supply type letters its parts: "Ohmmeter test D1". Empty for a control that
+// is no part the ohmmeter takes.
+std::string Ohmmeter_test_name(Control part, const std::string& Supply_type);
 
 // What a measurement cost: "One point charged, 12 points left."
 std::string Points_heard(int charged, int left);

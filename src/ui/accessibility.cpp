@@ -160,20 +160,4 @@ void Announce(const QString& sentence)
     announcer->lower();
 }
 
-QString Part_name_from_hint(const QString& hint)
-{
-    QString name = hint.trimmed();
-    for (const QString& prefix :
-        { QStringLiteral("Double click to "), QCoreApplication::translate("Velmora", "Double click to ") })
-        if (name.startsWith(prefix)) {
-            name = name.mid(prefix.size());
-            break;
-        }
-    if (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
-}
-
 } // namespace velmora::ui

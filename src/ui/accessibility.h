@@ -24,8 +24,4 @@ bool Is_reachable(const QWidget* w);
 // sentence is the name of a notification of the window shown anew.
 void Announce(const QString& sentence);
 
-// What a part on the board is called for a screen reader, from its mouse
-// hint: "Double click to ohmmeter test D1." names "Ohmmeter test D1".
-QString Part_name_from_hint(const QString& hint);
-
 } // namespace velmora::ui

@@ -134,8 +134,6 @@ void Qt_panel::set_hint(Control c, const std::string& hint)
     // The hint is for the mouse; a screen reader reads it as the description.
     widget(c)->setToolTip(Q(hint));
     widget(c)->setAccessibleDescription(Q(hint));
-    if (qobject_cast<Hotspot*>(widget(c)) && Test_point_number_of(c) == 0)
-        widget(c)->setAccessibleName(Part_name_from_hint(Q(hint)));
 }
 
 void Qt_panel::set_spoken_text(Control c, const std::string& text)

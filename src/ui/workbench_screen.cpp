@@ -291,8 +291,10 @@ void Workbench_screen::build_board(QWidget* root)
 
     for (const auto& part : part_hotspots) {
         const QString hint = *part.hint ? QCoreApplication::translate("Velmora", part.hint) : QString();
-        Make_hotspot(
-            root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, Part_name_from_hint(hint));
+        // Named by the exercise, as the board of its supply letters the part.
+        auto* hotspot = Make_hotspot(root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, {});
+        if (!hint.isEmpty())
+            hotspot->setFocusPolicy(Qt::StrongFocus);
     }
     for (const Test_point& tp : Test_points())
         Make_hotspot(root, Name(Test_point_hotspot(tp.number)),
