@@ -1556,6 +1556,10 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <source>Ohmmeter test %1</source>
         <translation>Ohmmeter-Test %1</translation>
     </message>
+    <message>
+        <source>The correct part: %1</source>
+        <translation>Das richtige Bauteil: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppStream metainfo</name>

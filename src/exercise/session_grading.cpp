@@ -102,6 +102,8 @@ void Session::point_to_right_answer()
 {
     ui_.move(Control::right_answer_arrow, 425, 254 + 14 * problems_.fault_code());
     ui_.show(Control::right_answer_arrow);
+    ui_.set_spoken_text(Control::right_answer_arrow,
+        With_arguments(Translate("Velmora", "The correct part: %1"), { Answer_part_name(Answer_item_of(problems_.fault_code())) }));
 }
 
 void Session::offer_certificate()

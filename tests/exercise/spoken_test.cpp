@@ -111,6 +111,7 @@ TEST(Spoken, gradings_say_the_part_chosen_the_tries_and_after_the_third_the_righ
     rig.t.grade_selected_part();
     EXPECT_EQ(Last(rig.ui), "Diode D4: wrong. Third wrong try. The correct part was the Transformer secondary. "
                             "No points were earned for this power supply. Total score 0 points.");
+    EXPECT_EQ(rig.ui.spoken(Control::right_answer_arrow), "The correct part: Transformer secondary");
 
     rig.t.next_supply();
     rig.solve();
