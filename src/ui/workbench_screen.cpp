@@ -449,13 +449,13 @@ void Workbench_screen::connect_test_point_keys(Session& session)
     for (int digit = 0; digit <= 9; ++digit) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, &session, digit] { type_test_point_digit(session, digit); });
+        connect(shortcut, &QShortcut::activated, this, [this, digit] { type_test_point_digit(digit); });
     }
     for (const Test_point& tp : Test_points())
         design_root()->findChild<QWidget*>(Name(Test_point_hotspot(tp.number)))->installEventFilter(this);
 }
 
-void Workbench_screen::type_test_point_digit(Session&, int digit)
+void Workbench_screen::type_test_point_digit(int digit)
 {
     if (first_digit_ != 0) {
         const int number = first_digit_ * 10 + digit;

@@ -44,7 +44,7 @@ private:
     // Second_digit_wait), and the arrows from one point to the nearest in
     // that direction.
     void connect_test_point_keys(Session& session);
-    void type_test_point_digit(Session& session, int digit);
+    void type_test_point_digit(int digit);
     void probe_by_key(int number);
     bool eventFilter(QObject* watched, QEvent* event) override;
     Scope_plot* scope_ = nullptr;
