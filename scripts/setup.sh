@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0
-  openbox xdotool x11-utils imagemagick
+  openbox xdotool x11-utils imagemagick orca
   dpkg-dev lintian appstream desktop-file-utils man-db
 )
 

@@ -494,6 +494,10 @@
         <source>%1, partly off the screen</source>
         <translation>%1, teils außerhalb des Bildschirms</translation>
     </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
 </context>
 <context>
     <name>Velmora</name>
@@ -641,13 +645,49 @@ kann nicht geschrieben werden: </translation>
         <translation>Sie haben an diesem Netzteil keinen Messpunkt gemessen.</translation>
     </message>
     <message>
-        <source>F1	This help, from every screen.
+        <source>EVERY SCREEN
+F1	This help, from every screen.
 F11	Full screen, or a normal window that keeps its size and place.
 Ctrl+Q	Quit Velmora. During an exercise it asks first, as "Quit exercise" does.
+Tab, Shift+Tab	The next or the previous control, round the screen.
+Enter, Space	Press the control with the focus.
+
+MENU
+Enter, Space	Start the exercise with the focus, or open Information or Instructions.
+Escape	Close the information panel.
+
+WORKBENCH
+1 to 24	Type a test point's number to probe it; 1 and 2 wait a moment for a second digit.
+Arrow keys	On a test point: the nearest test point in that direction on the board.
+Enter, Space	On a test point: probe it. On a part: put it on the ohmmeter.
+Arrow keys	In DC or AC, the volts/div and the part list: choose.
+Escape	In the lesson: close it. In the question after "Quit exercise": No.
+
+CERTIFICATE
+Enter	In the name: print the certificate.
+Escape	Leave without printing.
 </source>
-        <translation>F1	Diese Hilfe, von jedem Bildschirm aus.
+        <translation>JEDER BILDSCHIRM
+F1	Diese Hilfe, von jedem Bildschirm aus.
 F11	Vollbild, oder ein normales Fenster, das Größe und Position behält.
 Strg+Q	Velmora beenden. Während einer Übung wird zuerst nachgefragt, wie bei „Übung beenden“.
+Tab, Umschalt+Tab	Das nächste oder vorige Bedienelement, rund um den Bildschirm.
+Eingabe, Leertaste	Das Bedienelement mit dem Fokus betätigen.
+
+MENÜ
+Eingabe, Leertaste	Die Übung mit dem Fokus starten, oder Information oder Anleitung öffnen.
+Escape	Das Informationsfeld schließen.
+
+ARBEITSPLATZ
+1 bis 24	Die Nummer eines Messpunkts tippen, um dort zu messen; 1 und 2 warten kurz auf eine zweite Ziffer.
+Pfeiltasten	Auf einem Messpunkt: der nächste Messpunkt in dieser Richtung auf der Platine.
+Eingabe, Leertaste	Auf einem Messpunkt: dort messen. Auf einem Bauteil: ans Ohmmeter legen.
+Pfeiltasten	In DC oder AC, Volt/Teilung und der Bauteilliste: wählen.
+Escape	In der Lektion: schließen. In der Frage nach „Übung beenden“: Nein.
+
+URKUNDE
+Eingabe	Im Namen: die Urkunde drucken.
+Escape	Ohne Drucken verlassen.
 </translation>
     </message>
     <message>
@@ -1668,6 +1708,158 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <source>AC at the %1</source>
         <translation>AC am Messpunkt „%1“</translation>
     </message>
+    <message>
+        <source>Test point %1</source>
+        <translation>Messpunkt %1</translation>
+    </message>
+    <message>
+        <source>%1 volts AC</source>
+        <translation>%1 Volt Wechselspannung</translation>
+    </message>
+    <message>
+        <source>%1 volts DC</source>
+        <translation>%1 Volt Gleichspannung</translation>
+    </message>
+    <message>
+        <source>%1 ohms</source>
+        <translation>%1 Ohm</translation>
+    </message>
+    <message>
+        <source>One point charged</source>
+        <translation>Ein Punkt abgezogen</translation>
+    </message>
+    <message>
+        <source>%1 points charged</source>
+        <translation>%1 Punkte abgezogen</translation>
+    </message>
+    <message>
+        <source>one point left.</source>
+        <translation>ein Punkt übrig.</translation>
+    </message>
+    <message>
+        <source>%1 points left.</source>
+        <translation>%1 Punkte übrig.</translation>
+    </message>
+    <message>
+        <source>0.2 volts per division</source>
+        <translation>0,2 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>1 volt per division</source>
+        <translation>1 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>5 volts per division</source>
+        <translation>5 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>50 volts per division</source>
+        <translation>50 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>AC coupling</source>
+        <translation>AC-Kopplung</translation>
+    </message>
+    <message>
+        <source>DC coupling</source>
+        <translation>DC-Kopplung</translation>
+    </message>
+    <message>
+        <source>%1: right.</source>
+        <translation>%1: richtig.</translation>
+    </message>
+    <message>
+        <source>No part chosen: wrong.</source>
+        <translation>Kein Bauteil gewählt: falsch.</translation>
+    </message>
+    <message>
+        <source>%1: wrong.</source>
+        <translation>%1: falsch.</translation>
+    </message>
+    <message>
+        <source>First wrong try.</source>
+        <translation>Erster Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>Second wrong try.</source>
+        <translation>Zweiter Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>Third wrong try.</source>
+        <translation>Dritter Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>The correct part was the %1. No points were earned for this power supply.</source>
+        <translation>Das richtige Bauteil war: %1. Für dieses Netzteil gibt es keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Two more attempts,</source>
+        <translation>Noch zwei Versuche,</translation>
+    </message>
+    <message>
+        <source>One more attempt,</source>
+        <translation>Noch ein Versuch,</translation>
+    </message>
+    <message>
+        <source>Total score %1 points.</source>
+        <translation>Gesamtpunktzahl %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Voltmeter off</source>
+        <translation>Voltmeter aus</translation>
+    </message>
+    <message>
+        <source>Trace up</source>
+        <translation>Strahl nach oben</translation>
+    </message>
+    <message>
+        <source>Trace down</source>
+        <translation>Strahl nach unten</translation>
+    </message>
+    <message>
+        <source>Trace left</source>
+        <translation>Strahl nach links</translation>
+    </message>
+    <message>
+        <source>Trace right</source>
+        <translation>Strahl nach rechts</translation>
+    </message>
+    <message>
+        <source>%1 on the ohmmeter. Switching it on costs two points.</source>
+        <translation>%1 am Ohmmeter. Einschalten kostet zwei Punkte.</translation>
+    </message>
+    <message>
+        <source>Ohmmeter on</source>
+        <translation>Ohmmeter an</translation>
+    </message>
+    <message>
+        <source>Test leads swapped</source>
+        <translation>Messleitungen vertauscht</translation>
+    </message>
+    <message>
+        <source>Test leads swapped.</source>
+        <translation>Messleitungen vertauscht.</translation>
+    </message>
+    <message>
+        <source>Power supply %1 of 10. 13 points are available.</source>
+        <translation>Netzteil %1 von 10. 13 Punkte sind zu vergeben.</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>Primärwicklung</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>Sekundärwicklung</translation>
+    </message>
+    <message>
+        <source>Ohmmeter test %1</source>
+        <translation>Ohmmeter-Test %1</translation>
+    </message>
+    <message>
+        <source>The correct part: %1</source>
+        <translation>Das richtige Bauteil: %1</translation>
+    </message>
 </context>
 <context>
     <name>AppStream metainfo</name>
@@ -2111,6 +2303,65 @@ Schema und Rollen des Laborservers und das SQL, das dort eine Person vergisst.</
     <message>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>Scope</name>
+    <message>
+        <source>on the centre line</source>
+        <translation>auf der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 divisions above the centre line</source>
+        <translation>%1 Teilungen über der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 divisions below the centre line</source>
+        <translation>%1 Teilungen unter der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 volts, %2</source>
+        <translation>%1 Volt, %2</translation>
+    </message>
+    <message>
+        <source>No trace.</source>
+        <translation>Kein Strahl.</translation>
+    </message>
+    <message>
+        <source> at %1.</source>
+        <translation> bei %1.</translation>
+    </message>
+    <message>
+        <source>: top %1; bottom %2.</source>
+        <translation>: oben %1; unten %2.</translation>
+    </message>
+    <message>
+        <source> %1 hertz.</source>
+        <translation> %1 Hertz.</translation>
+    </message>
+    <message>
+        <source> Above the screen: choose more volts per division or move the trace down.</source>
+        <translation> Über dem Bildschirm: mehr Volt pro Teilung wählen oder den Strahl nach unten schieben.</translation>
+    </message>
+    <message>
+        <source> Below the screen: choose more volts per division or move the trace up.</source>
+        <translation> Unter dem Bildschirm: mehr Volt pro Teilung wählen oder den Strahl nach oben schieben.</translation>
+    </message>
+    <message>
+        <source> Taller than the screen: choose more volts per division.</source>
+        <translation> Höher als der Bildschirm: mehr Volt pro Teilung wählen.</translation>
+    </message>
+    <message>
+        <source> The top is cut off: choose more volts per division or move the trace down.</source>
+        <translation> Oben abgeschnitten: mehr Volt pro Teilung wählen oder den Strahl nach unten schieben.</translation>
+    </message>
+    <message>
+        <source> The bottom is cut off: choose more volts per division or move the trace up.</source>
+        <translation> Unten abgeschnitten: mehr Volt pro Teilung wählen oder den Strahl nach oben schieben.</translation>
+    </message>
+    <message>
+        <source> The trace ends %1 divisions before the right edge: move it right.</source>
+        <translation> Der Strahl endet %1 Teilungen vor dem rechten Rand: nach rechts schieben.</translation>
     </message>
 </context>
 </TS>

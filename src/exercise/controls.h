@@ -133,6 +133,9 @@ public:
     // Caption, text or (for multi-line texts) lines joined by '\n'.
     virtual void set_text(Control c, const std::string& text) = 0;
     virtual void set_hint(Control c, const std::string& hint) = 0;
+    // What a screen reader reads for a control whose text is figures only
+    // (a meter's display): the figures shown, with their unit.
+    virtual void set_spoken_text(Control c, const std::string& text) = 0;
     virtual void set_font_colour(Control c, Colour colour) = 0;
     // Sets a radio group's item (-1: none) without running its click handler.
     virtual void select_item(Control group, int index) = 0;

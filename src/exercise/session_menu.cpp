@@ -32,6 +32,7 @@ void Session::show_page(Page p)
 {
     page_ = p;
     ui_.show_page(p);
+    speak_displays();
 }
 
 bool Session::may_close_program()

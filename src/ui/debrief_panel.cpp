@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QApplication>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -106,6 +108,10 @@ Debrief_panel::Debrief_panel(QWidget* board, QRect place)
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setWordWrap(true);
     table_->setTabKeyNavigation(false); // Tab leaves the table for the next control
+    // Escape closes the lesson whichever of its controls has the focus.
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, &Debrief_panel::close_debrief);
 
     hide();
 }
@@ -331,6 +337,21 @@ void Debrief_panel::keyPressEvent(QKeyEvent* e)
         return;
     }
     QFrame::keyPressEvent(e);
+}
+
+bool Debrief_panel::focusNextPrevChild(bool next)
+{
+    QList<QWidget*> ring;
+    for (QWidget* w : { static_cast<QWidget*>(close_), static_cast<QWidget*>(text_), static_cast<QWidget*>(table_) })
+        if (w->isVisible() && w->isEnabled())
+            ring.append(w);
+    if (ring.isEmpty())
+        return QFrame::focusNextPrevChild(next);
+    const qsizetype at = ring.indexOf(QApplication::focusWidget());
+    const qsizetype n = ring.size();
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : n - 1)) % n;
+    ring[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 bool Debrief_panel::eventFilter(QObject* watched, QEvent* e)

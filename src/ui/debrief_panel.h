@@ -37,6 +37,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab goes round the lesson's own controls until it is closed.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 

@@ -31,9 +31,27 @@ QPlainTextEdit* Text_page(const QString& name, const QString& text)
 QString Keys_text()
 {
     return QCoreApplication::translate("Velmora",
+        "EVERY SCREEN\n"
         "F1\tThis help, from every screen.\n"
         "F11\tFull screen, or a normal window that keeps its size and place.\n"
-        "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n");
+        "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n"
+        "Tab, Shift+Tab\tThe next or the previous control, round the screen.\n"
+        "Enter, Space\tPress the control with the focus.\n"
+        "\n"
+        "MENU\n"
+        "Enter, Space\tStart the exercise with the focus, or open Information or Instructions.\n"
+        "Escape\tClose the information panel.\n"
+        "\n"
+        "WORKBENCH\n"
+        "1 to 24\tType a test point's number to probe it; 1 and 2 wait a moment for a second digit.\n"
+        "Arrow keys\tOn a test point: the nearest test point in that direction on the board.\n"
+        "Enter, Space\tOn a test point: probe it. On a part: put it on the ohmmeter.\n"
+        "Arrow keys\tIn DC or AC, the volts/div and the part list: choose.\n"
+        "Escape\tIn the lesson: close it. In the question after \"Quit exercise\": No.\n"
+        "\n"
+        "CERTIFICATE\n"
+        "Enter\tIn the name: print the certificate.\n"
+        "Escape\tLeave without printing.\n");
 }
 
 } // namespace

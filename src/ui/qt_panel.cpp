@@ -68,20 +68,6 @@ QPixmap Question_mark(double scale)
 }
 } // namespace
 
-QString Qt_panel::display_reading(Control c, const QString& shown) const
-{
-    if (c == Control::ohmmeter_display)
-        return shown == QCoreApplication::translate("Velmora", "OFF")
-            ? QCoreApplication::translate("Velmora", "Ohmmeter off")
-            : shown + QCoreApplication::translate("Velmora", " ohms");
-    const auto* coupling = qobject_cast<const Radio_group*>(widget(Control::Scope_AC_DC_Selection));
-    const bool ac = coupling && coupling->selected() == 1;
-    return shown.isEmpty() ? QStringLiteral("Voltmeter")
-                           : shown
-            + (ac ? QCoreApplication::translate("Velmora", " volts AC")
-                  : QCoreApplication::translate("Velmora", " volts DC"));
-}
-
 Qt_panel::Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer)
     : pages_(pages), drift_timer_(drift_timer)
 {
@@ -161,9 +147,8 @@ void Qt_panel::set_text(Control c, const std::string& text)
         button->setText(t);
     else
         w->setWindowTitle(t);
-    if (c == Control::Voltmeter_Display || c == Control::ohmmeter_display)
-        Set_accessible_text(w, display_reading(c, t));
-    else if (!qobject_cast<QLineEdit*>(w))
+    // A meter's display is read in words the logic gives it (set_spoken_text).
+    if (c != Control::Voltmeter_Display && c != Control::ohmmeter_display && !qobject_cast<QLineEdit*>(w))
         Set_accessible_text(w, t);
 }
 
@@ -172,8 +157,11 @@ void Qt_panel::set_hint(Control c, const std::string& hint)
     // The hint is for the mouse; a screen reader reads it as the description.
     widget(c)->setToolTip(Q(hint));
     widget(c)->setAccessibleDescription(Q(hint));
-    if (qobject_cast<Hotspot*>(widget(c)) && Test_point_number_of(c) == 0)
-        widget(c)->setAccessibleName(Part_name_from_hint(Q(hint)));
+}
+
+void Qt_panel::set_spoken_text(Control c, const std::string& text)
+{
+    Set_accessible_text(widget(c), Q(text));
 }
 
 void Qt_panel::set_font_colour(Control c, Colour colour)

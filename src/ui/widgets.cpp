@@ -521,39 +521,61 @@ void Radio_group::paintEvent(QPaintEvent* e)
     }
 }
 
-void Display_label::paintEvent(QPaintEvent* e)
+QRect Display_label::text_area() const
 {
-    const QVariant cells = property(Display_cells_property);
-    const QString shown = cells.isValid() ? QString::fromStdString(Shown_on_display(text().toStdString(), cells.toInt())) : text();
     const QFontMetrics metrics = fontMetrics();
     // The space QLabel lays its text out in: inside the frame and margins,
     // and, beside a frame, half an "x" in from the edge it is aligned to.
     const int inset =
         std::max(0, indent() >= 0 ? indent() : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin() : 0));
-    const QRect area = contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
-    if (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText ||
-        (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)) || metrics.horizontalAdvance(shown) <= area.width()) {
-        if (shown == text()) {
-            QLabel::paintEvent(e);
-            return;
-        }
-        QPainter painter(this);
-        drawFrame(&painter);
-        style()->drawItemText(&painter, area, static_cast<int>(alignment()), palette(), isEnabled(), shown, foregroundRole());
-        return;
-    }
+    return contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
+}
+
+QString Display_label::held_text() const
+{
+    return cells_ > 0 ? QString::fromStdString(Shown_on_display(text().toStdString(), cells_)) : text();
+}
+
+bool Display_label::drawn_as_label(const QString& shown) const
+{
+    return shown == text()
+        && (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText
+            || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))
+            || fontMetrics().horizontalAdvance(shown) <= text_area().width());
+}
+
+QString Display_label::drawn_text() const
+{
+    const QString shown = held_text();
+    if (drawn_as_label(shown) || fontMetrics().horizontalAdvance(shown) <= text_area().width())
+        return shown;
     // Only whole characters: a half-drawn digit could be read as another one.
+    const QFontMetrics metrics = fontMetrics();
+    const int width = text_area().width();
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
     qsizetype fitting = 0;
     for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-        if (metrics.horizontalAdvance(shown.left(end)) > area.width())
+        if (metrics.horizontalAdvance(shown.left(end)) > width)
             break;
         fitting = end;
     }
+    return shown.left(fitting);
+}
+
+void Display_label::paintEvent(QPaintEvent* e)
+{
+    const QString held = held_text();
+    if (drawn_as_label(held)) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // What fits keeps the label's alignment; what is cut shows from its start.
+    const bool fits = fontMetrics().horizontalAdvance(held) <= text_area().width();
     QPainter painter(this);
     drawFrame(&painter);
-    style()->drawItemText(&painter, area, Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask), palette(), isEnabled(),
-                          shown.left(fitting), foregroundRole());
+    style()->drawItemText(&painter, text_area(),
+        fits ? static_cast<int>(alignment()) : Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask), palette(),
+        isEnabled(), drawn_text(), foregroundRole());
 }
 
 } // namespace velmora::ui

@@ -6,13 +6,17 @@
 #include "instruments/probe_lead.h"
 #include "circuit/fault_explanations.h"
 #include "exercise/board_controls.h"
+#include "instruments/number_format.h"
 #include "instruments/test_points.h"
 #include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/debrief_panel.h"
 #include "ui/scope_plot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -169,7 +173,7 @@ Workbench_screen::Workbench_screen()
     auto* display = Make_label(root, Name(Control::Voltmeter_Display), {452, 51, 132, 37}, {}, Ui_font(32, true),
                                QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
     display->setTextInteractionFlags(Qt::NoTextInteraction);
-    display->setProperty(Display_cells_property, 8);
+    static_cast<Display_label*>(display)->set_display_cells(Voltmeter_display_characters);
 
     scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
     scope_->setGeometry(418, 30, 201, 81);
@@ -204,6 +208,7 @@ Workbench_screen::Workbench_screen()
     auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), { 204, 294, 77, 25 },
         QCoreApplication::translate("Velmora", "OFF"), Ui_font(13, true), QColor(255, 0, 0), Aqua,
         Qt::AlignRight | Qt::AlignVCenter);
+    static_cast<Display_label*>(ohm_display)->set_display_cells(Ohmmeter_display_characters);
     ohm_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ohm_display->setLineWidth(2);
 
@@ -289,8 +294,10 @@ void Workbench_screen::build_board(QWidget* root)
 
     for (const auto& part : part_hotspots) {
         const QString hint = *part.hint ? QCoreApplication::translate("Velmora", part.hint) : QString();
-        Make_hotspot(
-            root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, Part_name_from_hint(hint));
+        // Named by the exercise, as the board of its supply letters the part.
+        auto* hotspot = Make_hotspot(root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, {});
+        if (!hint.isEmpty())
+            hotspot->setFocusPolicy(Qt::StrongFocus);
     }
     for (const Test_point& tp : Test_points())
         Make_hotspot(root, Name(Test_point_hotspot(tp.number)),
@@ -422,7 +429,92 @@ void Workbench_screen::connect_to(Session& session)
             debrief()->open(Debrief_of_current_supply(session));
     });
     connect(drift_timer_, &QTimer::timeout, this, [&session] { session.meter_drift_tick(); });
+    connect_test_point_keys(session);
     connect(on_task_timer_, &QTimer::timeout, this, [&session] { session.on_task_tick(); });
+}
+
+namespace {
+// How long a typed "1" or "2" waits for the second digit of 10..24.
+constexpr int Second_digit_wait = 700;
+} // namespace
+
+void Workbench_screen::connect_test_point_keys(Session& session)
+{
+    session_ = &session;
+    second_digit_timer_ = new QTimer(this);
+    second_digit_timer_->setSingleShot(true);
+    second_digit_timer_->setInterval(Second_digit_wait);
+    connect(second_digit_timer_, &QTimer::timeout, this, [this] {
+        const int number = first_digit_;
+        first_digit_ = 0;
+        probe_by_key(number);
+    });
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, digit] { type_test_point_digit(digit); });
+    }
+    for (const Test_point& tp : Test_points())
+        design_root()->findChild<QWidget*>(Name(Test_point_hotspot(tp.number)))->installEventFilter(this);
+}
+
+void Workbench_screen::type_test_point_digit(int digit)
+{
+    if (first_digit_ != 0) {
+        const int number = first_digit_ * 10 + digit;
+        first_digit_ = 0;
+        second_digit_timer_->stop();
+        if (number <= Test_point_count) {
+            probe_by_key(number);
+            return;
+        }
+    }
+    // 1 and 2 may begin 10..24; the other digits are whole numbers at once.
+    if (digit == 1 || digit == 2) {
+        first_digit_ = digit;
+        second_digit_timer_->start();
+    } else if (digit >= 3) {
+        probe_by_key(digit);
+    }
+}
+
+// As a click would: the probe moves there (and the move is charged), and the
+// point has the focus, so that the arrows go on from it.
+void Workbench_screen::probe_by_key(int number)
+{
+    if (number < 1 || number > Test_point_count)
+        return;
+    auto* hotspot = qobject_cast<QAbstractButton*>(design_root()->findChild<QWidget*>(Name(Test_point_hotspot(number))));
+    if (!hotspot || !hotspot->isVisible() || !hotspot->isEnabled() || !Is_reachable(hotspot))
+        return;
+    hotspot->setFocus(Qt::ShortcutFocusReason);
+    hotspot->click();
+}
+
+bool Workbench_screen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !session_)
+        return Design_stage::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    Board_direction direction;
+    switch (key->key()) {
+    case Qt::Key_Left: direction = Board_direction::Left; break;
+    case Qt::Key_Right: direction = Board_direction::Right; break;
+    case Qt::Key_Up: direction = Board_direction::Up; break;
+    case Qt::Key_Down: direction = Board_direction::Down; break;
+    default: return false;
+    }
+    int from = 0;
+    for (const Test_point& tp : Test_points())
+        if (watched == design_root()->findChild<QWidget*>(Name(Test_point_hotspot(tp.number))))
+            from = tp.number;
+    const int to = Nearest_test_point(from, direction, session_->supply_type().empty() ? "bridge" : session_->supply_type());
+    if (auto* next = design_root()->findChild<QWidget*>(Name(Test_point_hotspot(to))); next && to != from && Is_reachable(next))
+        next->setFocus(Qt::TabFocusReason);
+    // The arrows never leave the board for the number order.
+    return true;
 }
 
 Debrief_panel* Workbench_screen::debrief()

@@ -4,7 +4,8 @@
 // manager as a desktop does. Prints "ready" once the state is on screen.
 // Usage: velmora_screen_host WIDTHxHEIGHT STATE
 //   STATE: splash, menu, information, workbench, ohmmeter, lesson,
-//          quit_question, certificate, pdf_message, my_results
+//          quit_question, certificate, pdf_message, my_results, scope (an
+//          oscilloscope exercise, as workbench is a voltmeter one)
 #include "common/random_source.h"
 #include "exercise/fault_sequence.h"
 #include "exercise/menu_logic.h"
@@ -28,7 +29,7 @@ using namespace velmora;
 namespace {
 
 const char* const States[] = { "splash", "menu", "information", "workbench", "ohmmeter", "lesson", "quit_question",
-    "certificate", "pdf_message", "my_results" };
+    "certificate", "pdf_message", "my_results", "scope" };
 
 void Say_ready()
 {
@@ -62,6 +63,11 @@ int main(int argc, char* argv[])
     for (QTimer* timer :
         { app.workbench().drift_timer(), app.workbench().on_task_timer(), app.menu().animation_timer() })
         timer->setInterval(24 * 60 * 60 * 1000);
+    // With a screen reader listening, Qt 6.4 hands a key press back from the
+    // accessibility bus without waking the event loop: the program's own
+    // one-second timer wakes it; here one that changes nothing does.
+    QTimer wake;
+    wake.start(100);
     app.start();
     Session& t = app.session();
     const auto at = [&state](std::initializer_list<const char*> states) {
@@ -88,6 +94,9 @@ int main(int argc, char* argv[])
         t.show_information(true);
     if (at({ "workbench", "ohmmeter", "lesson", "quit_question", "certificate", "pdf_message" }))
         t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Voltmeter"));
+    if (state == "scope")
+        t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Scope"));
+
     if (state == "ohmmeter")
         t.test_part_on_ohmmeter(Control::body_of_resistor);
     if (state == "lesson") {
