@@ -51,7 +51,7 @@ struct Recorded_screens {
     {
         // The window has the keyboard again once a message before has gone.
         d.app().window().activateWindow();
-        QTest::qWaitForWindowActive(&d.app().window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d.app().window()));
         d.click(d.find(d.app().menu(), QStringLiteral("my_results_button")));
         ASSERT_EQ(d.page_shown(), Page::My_results);
     }
