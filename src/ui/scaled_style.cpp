@@ -5,6 +5,8 @@
 #include "ui/widgets.h"
 
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QStyleOption>
 
 #include <algorithm>
@@ -43,11 +45,21 @@ void Scaled_style::drawControl(
     ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element == CE_PushButton && (option->state & State_HasFocus)) {
-        const int inset = pixelMetric(PM_DefaultFrameWidth, option, widget) + Device_line_width(widget);
-        Draw_focus_frame(
-            *painter, QRectF(option->rect.adjusted(inset, inset, -inset, -inset)), Device_line_width(widget));
-    }
+    if (!(option->state & State_HasFocus))
+        return;
+    const int line = Device_line_width(widget);
+    int inset = -1;
+    if (element == CE_PushButton)
+        inset = pixelMetric(PM_DefaultFrameWidth, option, widget) + line;
+    // A notebook's tab shows the focus only as a tint, and a text box only as
+    // a thin line of the highlight colour: both too faint to find again. The
+    // frame goes inside the tab's outline and on the text box's own border.
+    else if (element == CE_TabBarTab)
+        inset = 2 * line;
+    else if (element == CE_ShapedFrame && (qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)))
+        inset = 0;
+    if (inset >= 0)
+        Draw_focus_frame(*painter, QRectF(option->rect.adjusted(inset, inset, -inset, -inset)), line);
 }
 
 void Scaled_style::drawComplexControl(

@@ -4,19 +4,27 @@
 #include "support/test_access.h"
 #include "screen_driver.h"
 
+#include "exercise/fault_sequence.h"
+#include "ui/debrief_panel.h"
 #include "ui/scope_plot.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +44,48 @@ QImage Grab(QWidget* w)
 bool Is_background(QRgb c, QColor background)
 {
     return qRed(c) == background.red() && qGreen(c) == background.green() && qBlue(c) == background.blue();
+}
+
+// How far apart two colours are, as WCAG measures it: 1 for the same light, 21 for black on white.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The share of places along the weakest side of `frame` where, within `depth`
+// pixels inward of its edge, a pixel changed with the focus by 3:1 or more.
+double Weakest_side_of_frame(const QImage& without, const QImage& with, QRect frame, int depth)
+{
+    const auto changed = [&](int x, int y) { return Contrast(without.pixel(x, y), with.pixel(x, y)) >= 3.0; };
+    const auto share = [&](int length, auto changed_at) {
+        int seen = 0;
+        for (int along = 0; along < length; ++along)
+            for (int in = 0; in < depth; ++in)
+                if (changed_at(along, in)) {
+                    ++seen;
+                    break;
+                }
+        return static_cast<double>(seen) / length;
+    };
+    // The corners belong to both sides they join: each side is judged between them.
+    const int w = frame.width() - 2 * depth;
+    const int h = frame.height() - 2 * depth;
+    const double sides[] = {
+        share(w, [&](int a, int i) { return changed(frame.left() + depth + a, frame.top() + i); }),
+        share(w, [&](int a, int i) { return changed(frame.left() + depth + a, frame.bottom() - i); }),
+        share(h, [&](int a, int i) { return changed(frame.left() + i, frame.top() + depth + a); }),
+        share(h, [&](int a, int i) { return changed(frame.right() - i, frame.top() + depth + a); }),
+    };
+    return *std::min_element(std::begin(sides), std::end(sides));
 }
 } // namespace
 
@@ -247,4 +297,64 @@ TEST(Scaled_drawing, the_scope_trace_is_smooth_at_the_devices_resolution)
             previous = centre;
         }
     }
+}
+
+// The controls that hold text or pages show the keyboard focus as every
+// button does: a frame all round, which stands out from what it is drawn on by
+// at least 3:1, on every side, at every scale. A tint or a thin line on one
+// side is not enough for a student who cannot see colours well.
+TEST(Scaled_drawing, text_boxes_and_the_notebook_frame_the_keyboard_focus_all_round)
+{
+    enum class Where { information_text, lesson_text, notebook_tab };
+    const struct {
+        const char* name;
+        Where where;
+    } controls[] = {
+        { "the menu's information text", Where::information_text },
+        { "the lesson's text", Where::lesson_text },
+        { "the notebook's tab", Where::notebook_tab },
+    };
+    for (const auto& c : controls)
+        for (QSize size : { QSize(640, 480), QSize(1366, 768), QSize(1920, 1440) }) {
+            SCOPED_TRACE(c.name);
+            Screen_driver d(size);
+            SCOPED_TRACE(d.app().workbench().scale());
+            d.continue_from_splash();
+            QWidget* control = nullptr;
+            QRect frame;
+            if (c.where == Where::information_text) {
+                d.click(d.find(d.app().menu(), QStringLiteral("BitBtn1")));
+                control = d.find(Control::general_information_memo);
+            } else {
+                d.start("Bridge_Trouble_with_Voltmeter");
+                if (c.where == Where::lesson_text) {
+                    d.session().probe(18);
+                    d.app().panel().select_item(Control::answer_list, Answer_item_of(d.session().fault_code()) - 1);
+                    d.session().grade_selected_part();
+                    d.click(d.find(d.app().workbench(), QStringLiteral("Explain_button")));
+                    control = d.app().workbench().debrief()->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+                } else {
+                    auto* tabs = d.find_as<QTabWidget>(Control::notebook);
+                    control = tabs->tabBar();
+                    frame = tabs->tabBar()->tabRect(tabs->currentIndex());
+                }
+            }
+            ASSERT_NE(control, nullptr);
+            ASSERT_TRUE(control->isVisible());
+            if (frame.isNull())
+                frame = control->rect();
+            control->window()->activateWindow();
+            d.settle();
+            control->clearFocus();
+            d.settle();
+            ASSERT_FALSE(control->hasFocus());
+            const QImage without = Grab(control);
+            control->setFocus(Qt::TabFocusReason);
+            d.settle();
+            ASSERT_TRUE(control->hasFocus());
+            const QImage with = Grab(control);
+            const int line = ui::Device_line_width(control);
+            // The frame lies on the edge, inside the control's own border.
+            EXPECT_GE(Weakest_side_of_frame(without, with, frame, 4 * line + 2), 0.3);
+        }
 }
