@@ -207,19 +207,37 @@ void Menu_screen::connect_to(Session& session)
     }
     connect(root->findChild<QAbstractButton*>(QStringLiteral("Quit_Return_to_Windows")), &QAbstractButton::clicked, this,
             [&session] { session.exit_program(); });
-    connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")), &QAbstractButton::clicked, this,
-            [&session] { session.show_information(true); });
-    connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn3")), &QAbstractButton::clicked, this,
-            [&session] { session.show_information(false); });
+    for (const bool general : { true, false }) {
+        auto* opener = root->findChild<QAbstractButton*>(general ? QStringLiteral("BitBtn1") : QStringLiteral("BitBtn3"));
+        connect(opener, &QAbstractButton::clicked, this,
+            [this, &session, general, opener] { open_information(session, general, opener); });
+    }
     connect(root->findChild<QAbstractButton*>(QStringLiteral("my_results_button")), &QAbstractButton::clicked, this,
             [&session] { session.show_my_results(); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
-            [&session] { session.close_information(); });
+            [this, &session] { close_information(session); });
     // Escape closes the open information panel, as its "Close" button does.
     auto* close_panel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     close_panel->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(close_panel, &QShortcut::activated, this, [&session] { session.close_information(); });
+    connect(close_panel, &QShortcut::activated, this, [this, &session] { close_information(session); });
     connect(timer_, &QTimer::timeout, this, [&session] { session.animate_menu_picture(); });
+}
+
+void Menu_screen::open_information(Session& session, bool general_information, QWidget* opener)
+{
+    session.show_information(general_information);
+    information_opener_ = opener;
+    for (auto* memo : design_root()->findChildren<QPlainTextEdit*>())
+        if (memo->isVisible())
+            memo->setFocus(Qt::OtherFocusReason);
+}
+
+void Menu_screen::close_information(Session& session)
+{
+    session.close_information();
+    if (information_opener_ && information_opener_->isVisible())
+        information_opener_->setFocus(Qt::OtherFocusReason);
+    information_opener_ = nullptr;
 }
 
 void Menu_screen::show_record_status(const QString& status)

@@ -2,6 +2,7 @@
 #pragma once
 #include "ui/design_stage.h"
 
+#include <QPointer>
 #include <QTimer>
 
 namespace velmora {
@@ -30,7 +31,12 @@ public:
     void show_record_status(const QString& status);
 
 private:
+    // Shows the information panel and gives its text the keyboard, to be
+    // read and scrolled; closing it gives the keyboard back to `opener`.
+    void open_information(Session& session, bool general_information, QWidget* opener);
+    void close_information(Session& session);
     QTimer* timer_;
+    QPointer<QWidget> information_opener_;
 };
 
 } // namespace velmora::ui

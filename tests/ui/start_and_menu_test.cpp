@@ -159,6 +159,50 @@ TEST(Menu, escape_closes_the_information_panel)
     EXPECT_EQ(d.page_shown(), Page::Menu);
 }
 
+// By keys only: the text opened has the keyboard, to be read and scrolled;
+// Escape or "Close", from the text or the button, gives it back to the button
+// that opened it, and another Escape there leaves the focus where it is.
+TEST(Menu, the_information_panel_takes_the_keyboard_and_gives_it_back_to_its_button)
+{
+    const struct {
+        const char* opener;
+        Control text;
+        bool by_escape;
+        bool from_close_button;
+    } cases[] = {
+        { "BitBtn1", Control::general_information_memo, true, false },
+        { "BitBtn3", Control::operating_instructions_memo, true, true },
+        { "BitBtn3", Control::operating_instructions_memo, false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + (c.by_escape ? " Escape" : " Close") + (c.from_close_button ? " on Close" : ""));
+        Screen_driver d;
+        d.continue_from_splash();
+        d.app().window().activateWindow();
+        d.settle();
+        QWidget* opener = d.find(d.app().menu(), QString::fromLatin1(c.opener));
+        opener->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opener, Qt::Key_Space);
+        d.settle();
+        ASSERT_FALSE(d.find(Control::information_panel)->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), d.find(c.text));
+        if (c.from_close_button) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), d.find(d.app().menu(), QStringLiteral("BitBtn2")));
+        }
+        QTest::keyClick(QApplication::focusWidget(), c.by_escape ? Qt::Key_Escape : Qt::Key_Space);
+        d.settle();
+        EXPECT_TRUE(d.find(Control::information_panel)->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), opener);
+        // Escape with no panel open changes nothing.
+        QWidget* other = d.find(d.app().menu(), QStringLiteral("Quit_Return_to_Windows"));
+        other->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(other, Qt::Key_Escape);
+        d.settle();
+        EXPECT_EQ(QApplication::focusWidget(), other);
+    }
+}
+
 TEST(Window, closing_it_ends_the_program_at_once_outside_an_exercise_and_after_asking_in_one)
 {
     const struct {
@@ -213,3 +257,4 @@ TEST(Window_titles, are_the_programs_own_texts_with_nothing_appended)
     d.click(Control::quit_exercise_button);
     EXPECT_EQ(title, QStringLiteral("Confirm"));
 }
+
