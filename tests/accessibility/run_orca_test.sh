@@ -46,8 +46,16 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 failures=0
 heard_since=0
-# Lines Orca spoke since the mark.
-spoken() { tail -n +"$((heard_since + 1))" "$log" | grep -o "SPEECH OUTPUT: '.*'" | sed "s/^SPEECH OUTPUT: '//; s/'{.*//; s/' {.*//"; }
+# What Orca spoke since the mark, an utterance a line: the log continues an
+# utterance of several lines (a message's paragraphs) on indented lines.
+spoken() {
+  tail -n +"$((heard_since + 1))" "$log" | awk '
+    function finish() { sub(/\047 ?\{.*/, "", said); print said; open = 0 }
+    /SPEECH OUTPUT: \047/ { said = $0; sub(/.*SPEECH OUTPUT: \047/, "", said); open = 1
+      if (said ~ /\047 ?\{/) finish(); next }
+    open && /^ / { line = $0; sub(/^ +/, "", line); said = said " " line; if (said ~ /\047 ?\{/) finish(); next }
+    { open = 0 }'
+}
 mark() { heard_since=$(wc -l <"$log"); }
 # Presses keys, then waits up to 15 s for Orca to say something matching the pattern.
 expect_after() {
@@ -64,8 +72,11 @@ expect_after() {
   failures=$((failures + 1))
 }
 
-windows_spoken=0
+# Starts the program in a state (screen_host.cpp), and waits for Orca to speak
+# its window, whose name starts as the second argument says.
 start_host() {
+  local window="${2:-Velmora, workbench}" before
+  before=$(grep -c "SPEECH OUTPUT: '$window" "$log" || true)
   "$host" 1280x960 "$1" >"$work/host-$1.out" 2>&1 &
   host_pid=$!
   pids+=($host_pid)
@@ -73,10 +84,9 @@ start_host() {
   grep -q ready "$work/host-$1.out" || { echo "the program did not start" >&2; cat "$work/host-$1.out" >&2; exit 1; }
   # Orca has found the window when it speaks the window anew.
   for _ in $(seq 1 80); do
-    [ "$(grep -c "SPEECH OUTPUT: 'Velmora, workbench" "$log")" -gt "$windows_spoken" ] && break
+    [ "$(grep -c "SPEECH OUTPUT: '$window" "$log")" -gt "$before" ] && break
     sleep 0.25
   done
-  windows_spoken=$(grep -c "SPEECH OUTPUT: 'Velmora, workbench" "$log")
   sleep 1
 }
 stop_host() { kill "$host_pid" 2>/dev/null || true; wait "$host_pid" 2>/dev/null || true; sleep 1; }
@@ -102,6 +112,14 @@ expect_after "the arrows move across the board to the nearest point" "Test point
 expect_after "test point 24 by its number" "Test point 24, primary lead P2" 2 4
 expect_after "Tab reaches the volts/div" "V/Div" Tab Tab Tab Tab Tab Tab Tab Tab Tab
 expect_after "a volts/div change speaks the trace again" "^notification (0\.2|1|5) volts? per division: " Up
+stop_host
+
+# ---- the certificate, saved as a PDF file when no printer takes it ----
+# The exercise has just ended: the certificate asks for the student's name.
+start_host certificate "Certificate Printing"
+expect_after "the certificate's OK is reached from the name" "^OK push button" A d a Tab
+expect_after "the PDF message is spoken with the place of the file" \
+  "saved as a PDF file: +$HOME/Documents/Velmora certificate [-0-9 ]+\.pdf" Return
 stop_host
 
 if [ "$failures" -ne 0 ]; then
