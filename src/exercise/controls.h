@@ -8,7 +8,7 @@
 namespace velmora {
 
 // The pages of the program's one window.
-enum class Page { Workbench, Certificate, Splash, Menu };
+enum class Page { Workbench, Certificate, Splash, Menu, Class_view };
 
 // Every control the logic touches: X(identifier, object name, page). The
 // identifier says what the control is; the object name is the one it has

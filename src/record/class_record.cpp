@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/class_record.h"
+
+#include "exercise/debrief.h"
+#include "record/local_record.h"
+#include "record/number_lists.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace velmora::record {
+
+void Diagnosis_tally::add(
+    const QString& supply_type, int fault_code, bool right, const QList<int>& points, const QList<int>& rows)
+{
+    auto found = std::find_if(faults_.begin(), faults_.end(),
+        [&](const Fault_diagnosis& f) { return f.fault_code == fault_code && f.supply_type == supply_type; });
+    if (found == faults_.end()) {
+        Fault_diagnosis fresh;
+        fresh.supply_type = supply_type;
+        fresh.fault_code = fault_code;
+        faults_.push_back(fresh);
+        std::vector<std::pair<int, int>> places;
+        for (const Reading_place& p : Tell_tale_readings(supply_type.toStdString(), fault_code))
+            places.emplace_back(p.point, p.row);
+        tell_tales_.push_back(std::move(places));
+        found = faults_.end() - 1;
+    }
+    const auto& tell_tales = tell_tales_[static_cast<std::size_t>(found - faults_.begin())];
+    Fault_diagnosis& f = *found;
+    ++f.graded;
+    f.right += right ? 1 : 0;
+    f.probes += points.size();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const std::pair<int, int> place { points[i], i < rows.size() ? rows[i] : 0 };
+        if (std::find(tell_tales.begin(), tell_tales.end(), place) != tell_tales.end()) {
+            ++f.found_tell_tale;
+            f.probes_to_tell_tale += i + 1;
+            break;
+        }
+    }
+}
+
+std::vector<Fault_diagnosis> Diagnosis_tally::faults() const
+{
+    std::vector<Fault_diagnosis> sorted = faults_;
+    // The faults the class finds least directly first: the smallest share
+    // with a tell-tale reading, then the most probes to it.
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Fault_diagnosis& a, const Fault_diagnosis& b) {
+        if (a.found_tell_tale * qint64(b.graded) != b.found_tell_tale * qint64(a.graded))
+            return a.found_tell_tale * qint64(b.graded) < b.found_tell_tale * qint64(a.graded);
+        if (a.mean_probes_to_tell_tale() != b.mean_probes_to_tell_tale())
+            return a.mean_probes_to_tell_tale() > b.mean_probes_to_tell_tale();
+        return std::tie(a.supply_type, a.fault_code) < std::tie(b.supply_type, b.fault_code);
+    });
+    return sorted;
+}
+
+namespace {
+
+bool Run_query(QSqlQuery& q)
+{
+    if (q.exec())
+        return true;
+    qWarning("Velmora class view: %s", qPrintable(q.lastError().text()));
+    return false;
+}
+
+// The local record, read through the same queries as My results where
+// they fit.
+class Local_class_record final : public Class_record {
+public:
+    explicit Local_class_record(const QString& path)
+        : record_(path, Machine_identity::Of_this_machine())
+        , queries_(record_.database())
+    {
+    }
+
+    QString where() const override { return record_.path(); }
+    QString problem() const override { return record_.is_open() ? QString() : record_.problem(); }
+
+    QStringList exercises() const override
+    {
+        QSqlQuery q(record_.database());
+        q.prepare(QStringLiteral("SELECT DISTINCT exercise FROM attempts WHERE practice = 0 ORDER BY exercise"));
+        QStringList names;
+        if (Run_query(q))
+            while (q.next())
+                names << q.value(0).toString();
+        return names;
+    }
+
+    std::vector<Student_summary> student_summaries(const Results_filter& filter) const override
+    {
+        return queries_.student_summaries(filter);
+    }
+
+    std::vector<Score_count> completed_scores(const Results_filter& filter) const override
+    {
+        QSqlQuery q(record_.database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT a.exercise, a.score, count(*) FROM attempts a "
+                                 "WHERE a.practice = 0 AND a.ending = 'completed' AND ")
+            + Filter_condition + QStringLiteral(" GROUP BY a.exercise, a.score ORDER BY a.exercise, a.score"));
+        Bind_filter(q, filter);
+        std::vector<Score_count> counts;
+        if (Run_query(q))
+            while (q.next())
+                counts.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt() });
+        return counts;
+    }
+
+    std::vector<Fault_difficulty> hardest_faults(const Results_filter& filter) const override
+    {
+        return queries_.hardest_faults(filter);
+    }
+
+    std::vector<Fault_diagnosis> diagnosis(const Results_filter& filter) const override
+    {
+        QSqlQuery q(record_.database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT g.supply_type, g.fault_code, g.right, g.probe_points, g.probe_rows "
+                                 "FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE ")
+            + Filter_condition);
+        Bind_filter(q, filter);
+        Diagnosis_tally tally;
+        if (Run_query(q))
+            while (q.next())
+                tally.add(q.value(0).toString(), q.value(1).toInt(), q.value(2).toBool(),
+                    Number_list(q.value(3).toString()), Number_list(q.value(4).toString()));
+        return tally.faults();
+    }
+
+    std::vector<Part_confusion> part_confusion(const Results_filter& filter) const override
+    {
+        return queries_.part_confusion(filter);
+    }
+
+    std::vector<Attempt_row> attempts_of_student(const QString& name, const Results_filter& filter) const override
+    {
+        std::vector<Attempt_row> rows = queries_.attempts_of_student(name);
+        std::erase_if(rows, [&](const Attempt_row& a) {
+            return a.practice || (filter.from.isValid() && a.started_at < filter.from)
+                || (filter.to.isValid() && a.started_at >= filter.to)
+                || (!filter.exercise.isEmpty() && a.exercise != filter.exercise);
+        });
+        return rows;
+    }
+
+    std::vector<Supply_row> graded_supplies_of(const QUuid& attempt) const override
+    {
+        return queries_.graded_supplies_of(attempt);
+    }
+
+    std::vector<Attempt_row> attempts_with_record_code(const QString& code) const override
+    {
+        return queries_.attempts_with_record_code(code);
+    }
+
+private:
+    Local_record record_;
+    Record_queries queries_;
+};
+
+} // namespace
+
+std::unique_ptr<Class_record> Open_local_class_record(const QString& path)
+{
+    return std::make_unique<Local_class_record>(path);
+}
+
+std::unique_ptr<Class_record> Open_class_record(const QString& server)
+{
+    if (!server.trimmed().isEmpty())
+        return Open_server_class_record(server);
+    return Open_local_class_record(Local_record::Default_path());
+}
+
+} // namespace velmora::record
