@@ -29,19 +29,23 @@ using namespace velmora;
 
 namespace {
 
-// Waits until `widget` has been painted on screen.
+// Waits until `widget`, or a widget inside it, has been painted on screen.
 class Paint_watch final : public QObject {
 public:
     explicit Paint_watch(QWidget* widget)
         : widget_(widget)
     {
-        widget->installEventFilter(this);
+        qApp->installEventFilter(this);
     }
+    ~Paint_watch() override { qApp->removeEventFilter(this); }
     bool painted = false;
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched == widget_ && e->type() == QEvent::Paint)
-            painted = true;
+        if (e->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if ((w == widget_ || widget_->isAncestorOf(w)) && w->isVisible())
+                painted = true;
+        }
         return false;
     }
     void wait()
@@ -134,6 +138,7 @@ int Screenshots(const QString& folder)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--screenshots"))
         return Screenshots(QString::fromLocal8Bit(argv[2]));
     const int students = argc > 1 ? std::atoi(argv[1]) : 1000;
@@ -144,10 +149,12 @@ int main(int argc, char* argv[])
         size.students * size.exercises * size.attempts * 10);
 
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("results.sqlite"));
+    // VELMORA_CLASS_RECORD: a record filled by an earlier run, kept there.
+    const QString kept = qEnvironmentVariable("VELMORA_CLASS_RECORD");
+    const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("results.sqlite")) : kept;
     QElapsedTimer timer;
     timer.start();
-    if (!test::Fill_local_record(path, size)) {
+    if (!QFileInfo::exists(path) && !test::Fill_local_record(path, size)) {
         std::fprintf(stderr, "could not fill %s\n", qPrintable(path));
         return 1;
     }

@@ -93,9 +93,32 @@ public:
         return names;
     }
 
+    // As My results asks it, but from the attempt's score column (kept by
+    // trigger from its graded supplies), which the student index covers.
     std::vector<Student_summary> student_summaries(const Results_filter& filter) const override
     {
-        return queries_.student_summaries(filter);
+        QSqlQuery q(record_.database());
+        q.setForwardOnly(true);
+        // The last score rides on the latest start: one pass over the index,
+        // already in the order of the groups.
+        q.prepare(QStringLiteral("SELECT a.student_name, a.exercise, count(*), sum(a.ending = 'completed'), "
+                                 "max(CASE WHEN a.ending = 'completed' THEN a.score END), "
+                                 "max(a.started_at * 1000 + a.score) % 1000, sum(coalesce(a.seconds_on_task, 0)) "
+                                 "FROM attempts a WHERE a.practice = 0 AND ")
+            + Filter_condition
+            + QStringLiteral(" GROUP BY a.student_name, a.exercise ORDER BY a.student_name, a.exercise"));
+        Bind_filter(q, filter);
+        std::vector<Student_summary> rows;
+        if (!Run_query(q))
+            return rows;
+        while (q.next()) {
+            Student_summary s { q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
+                std::nullopt, q.value(5).toInt(), q.value(6).toLongLong() };
+            if (!q.value(4).isNull())
+                s.best_score = q.value(4).toInt();
+            rows.push_back(std::move(s));
+        }
+        return rows;
     }
 
     std::vector<Score_count> completed_scores(const Results_filter& filter) const override

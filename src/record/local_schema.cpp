@@ -64,7 +64,8 @@ CREATE TABLE outbox (
 CREATE INDEX outbox_by_attempt ON outbox (attempt);
 )",
     // 2: the class view's covering index of a student's attempts, which needs
-    // the attempt's score as a column. The score stays a sum of the graded
+    // the attempt's score as a column; the filter's and the ending's columns
+    // at its end spare every look-up of the table. The score stays a sum of the graded
     // supplies: a trigger adds each supply's points as it is written.
     R"(
 ALTER TABLE attempts ADD COLUMN score INTEGER NOT NULL DEFAULT 0;
@@ -74,7 +75,8 @@ BEGIN
     UPDATE attempts SET score = score + NEW.points WHERE id = NEW.attempt;
 END;
 DROP INDEX attempts_by_student;
-CREATE INDEX attempts_by_student ON attempts (student_name, exercise, ended_at, score, seconds_on_task);
+CREATE INDEX attempts_by_student
+    ON attempts (student_name, exercise, ended_at, score, seconds_on_task, ending, started_at, practice);
 DROP INDEX graded_supplies_by_fault;
 CREATE INDEX graded_supplies_by_fault ON graded_supplies (supply_type, fault_code, right, wrong_tries, points);
 )",

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace velmora::ui {
 
@@ -82,6 +83,29 @@ void Reset(QStandardItemModel& model, const QStringList& headers)
     model.clear();
     model.setHorizontalHeaderLabels(headers);
 }
+
+// The view let go of its model while a large table is filled, so that it
+// does not follow each row as it comes.
+class Filling {
+public:
+    explicit Filling(QTableView& view)
+        : view_(view)
+        , model_(view.model())
+        , selection_(view.selectionModel())
+    {
+        view_.setModel(nullptr);
+    }
+    ~Filling()
+    {
+        view_.setModel(model_);
+        delete selection_;
+    }
+
+private:
+    QTableView& view_;
+    QAbstractItemModel* model_;
+    QItemSelectionModel* selection_;
+};
 
 const char* const Part_names[] = { QT_TRANSLATE_NOOP("Velmora", "Switch"), QT_TRANSLATE_NOOP("Velmora", "Fuse"),
     QT_TRANSLATE_NOOP("Velmora", "Transformer primary"), QT_TRANSLATE_NOOP("Velmora", "Transformer secondary"),
@@ -511,6 +535,7 @@ void Class_view_page::load_students()
     QStandardItemModel& m = *models_[Students];
     const bool sorting = tables_[Students]->isSortingEnabled();
     tables_[Students]->setSortingEnabled(false);
+    std::optional<Filling> filling(std::in_place, *tables_[Students]);
     Reset(m, headers);
     const int columns = static_cast<int>(headers.size());
     QList<QStandardItem*> row;
@@ -545,6 +570,7 @@ void Class_view_page::load_students()
         row[column + 1] = Number_item(s.last_score);
     }
     finish();
+    filling.reset();
     tables_[Students]->setSortingEnabled(sorting);
     tables_[Students]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tables_[Students]->resizeColumnsToContents();
