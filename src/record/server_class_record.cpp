@@ -123,19 +123,14 @@ public:
 
     std::vector<Student_summary> student_summaries(const Results_filter& filter) const override
     {
+        // From the summaries the server keeps as rows arrive, through
+        // their covering index.
         QSqlQuery q = query(
-            "WITH scored AS (SELECT coalesce(n.student_name, '') AS student_name, s.exercise, e.ending, "
-            "coalesce(e.seconds_on_task, 0) AS seconds, coalesce(g.score, 0) AS score, "
-            "row_number() OVER (PARTITION BY n.student_name, s.exercise ORDER BY s.started_at DESC, s.id DESC) "
-            "AS newest FROM velmora.attempt_starts s "
-            "LEFT JOIN velmora.attempt_ends e ON e.attempt_id = s.id "
-            "LEFT JOIN velmora.attempt_names n ON n.attempt_id = s.id "
-            "LEFT JOIN (SELECT attempt_id, sum(points)::integer AS score FROM velmora.graded_supplies "
-            "GROUP BY attempt_id) g ON g.attempt_id = s.id "
-            "WHERE NOT s.practice AND %1) "
-            "SELECT student_name, exercise, count(*), count(*) FILTER (WHERE ending = 'completed'), "
-            "max(score) FILTER (WHERE ending = 'completed'), max(score) FILTER (WHERE newest = 1), sum(seconds) "
-            "FROM scored GROUP BY student_name, exercise ORDER BY student_name COLLATE \"C\", exercise COLLATE \"C\"",
+            "SELECT s.student_name, s.exercise, count(*), count(*) FILTER (WHERE s.ending = 'completed'), "
+            "max(s.score) FILTER (WHERE s.ending = 'completed'), "
+            "(max(ARRAY[extract(epoch FROM s.started_at) * 1000, s.score]))[2]::integer, sum(s.seconds_on_task) "
+            "FROM velmora.attempt_summaries s WHERE NOT s.practice AND %1 "
+            "GROUP BY s.student_name, s.exercise ORDER BY s.student_name COLLATE \"C\", s.exercise COLLATE \"C\"",
             &filter);
         std::vector<Student_summary> rows;
         while (q.next()) {
@@ -150,12 +145,9 @@ public:
 
     std::vector<Score_count> completed_scores(const Results_filter& filter) const override
     {
-        QSqlQuery q = query("SELECT s.exercise, coalesce(g.score, 0) AS score, count(*) "
-                            "FROM velmora.attempt_starts s JOIN velmora.attempt_ends e ON e.attempt_id = s.id "
-                            "LEFT JOIN (SELECT attempt_id, sum(points)::integer AS score "
-                            "FROM velmora.graded_supplies GROUP BY attempt_id) g ON g.attempt_id = s.id "
-                            "WHERE NOT s.practice AND e.ending = 'completed' AND %1 "
-                            "GROUP BY s.exercise, 2 ORDER BY s.exercise COLLATE \"C\", 2",
+        QSqlQuery q = query("SELECT s.exercise, s.score, count(*) FROM velmora.attempt_summaries s "
+                            "WHERE NOT s.practice AND s.ending = 'completed' AND %1 "
+                            "GROUP BY s.exercise, s.score ORDER BY s.exercise COLLATE \"C\", s.score",
             &filter);
         std::vector<Score_count> counts;
         while (q.next())

@@ -24,7 +24,7 @@ protected:
             owner.setConnectOptions(Server() + QStringLiteral(" user=postgres"));
             ASSERT_TRUE(owner.open()) << owner.lastError().text().toStdString();
             QSqlQuery(owner).exec(QStringLiteral("TRUNCATE velmora.attempt_starts, velmora.graded_supplies, "
-                                                 "velmora.attempt_ends, velmora.attempt_names"));
+                                                 "velmora.attempt_ends, velmora.attempt_names, velmora.attempt_summaries"));
             owner.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("class-owner"));
