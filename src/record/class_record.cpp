@@ -3,7 +3,6 @@
 
 #include "exercise/debrief.h"
 #include "record/local_record.h"
-#include "record/number_lists.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +41,46 @@ void Diagnosis_tally::add(
             break;
         }
     }
+}
+
+namespace {
+// The numbers of a list such as "[3,5,9]" or "3,5,9".
+void Read_numbers(QStringView text, QList<int>& numbers)
+{
+    numbers.clear();
+    int n = 0;
+    bool digits = false;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            n = n * 10 + c.digitValue();
+            digits = true;
+        } else if (digits) {
+            numbers << n;
+            n = 0;
+            digits = false;
+        }
+    }
+    if (digits)
+        numbers << n;
+}
+} // namespace
+
+void Diagnosis_tally::add_packed(QStringView row)
+{
+    QStringView fields[5];
+    int f = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= row.size() && f < 5; ++i)
+        if (i == row.size() || row[i] == u'|') {
+            fields[f++] = row.mid(start, i - start);
+            start = i + 1;
+        }
+    if (f < 5)
+        return;
+    Read_numbers(fields[3], points_);
+    Read_numbers(fields[4], rows_);
+    add(fields[0].toString(), fields[1].toInt(), fields[2] == u"1" || fields[2] == u"t" || fields[2] == u"true",
+        points_, rows_);
 }
 
 std::vector<Fault_diagnosis> Diagnosis_tally::faults() const
@@ -145,15 +184,15 @@ public:
     {
         QSqlQuery q(record_.database());
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT g.supply_type, g.fault_code, g.right, g.probe_points, g.probe_rows "
+        q.prepare(QStringLiteral("SELECT g.supply_type || '|' || g.fault_code || '|' || g.right || '|' || "
+                                 "g.probe_points || '|' || g.probe_rows "
                                  "FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE ")
             + Filter_condition);
         Bind_filter(q, filter);
         Diagnosis_tally tally;
         if (Run_query(q))
             while (q.next())
-                tally.add(q.value(0).toString(), q.value(1).toInt(), q.value(2).toBool(),
-                    Number_list(q.value(3).toString()), Number_list(q.value(4).toString()));
+                tally.add_packed(q.value(0).toString());
         return tally.faults();
     }
 

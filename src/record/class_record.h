@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <memory>
 #include <vector>
@@ -45,12 +46,19 @@ class Diagnosis_tally {
 public:
     void add(const QString& supply_type, int fault_code, bool right, const QList<int>& points,
         const QList<int>& rows);
+    // One graded supply as the record's query packs it into one text, so that
+    // hundreds of thousands of rows cost one value each: "bridge|7|1|[3,5,9]|[1,1,2]"
+    // (supply type, fault code, right as 0 or 1, the points probed and their
+    // rows; brackets optional).
+    void add_packed(QStringView row);
     // The faults most probed before their tell-tale reading first.
     std::vector<Fault_diagnosis> faults() const;
 
 private:
     std::vector<Fault_diagnosis> faults_;
     std::vector<std::vector<std::pair<int, int>>> tell_tales_; // per fault, (point, row)
+    QList<int> points_;
+    QList<int> rows_;
 };
 
 // What the class view asks of a record: the local one on this machine, or a

@@ -174,15 +174,14 @@ public:
 
     std::vector<Fault_diagnosis> diagnosis(const Results_filter& filter) const override
     {
-        QSqlQuery q = query("SELECT g.supply_type, g.fault_code, g.\"right\", array_to_string(g.probe_points, ','), "
-                            "array_to_string(g.probe_rows, ',') "
+        QSqlQuery q = query("SELECT g.supply_type || '|' || g.fault_code || '|' || g.\"right\"::integer || '|' || "
+                            "array_to_string(g.probe_points, ',') || '|' || array_to_string(g.probe_rows, ',') "
                             "FROM velmora.graded_supplies g JOIN velmora.attempt_starts s ON s.id = g.attempt_id "
                             "WHERE %1",
             &filter);
         Diagnosis_tally tally;
         while (q.next())
-            tally.add(q.value(0).toString(), q.value(1).toInt(), q.value(2).toBool(),
-                Number_list(q.value(3).toString()), Number_list(q.value(4).toString()));
+            tally.add_packed(q.value(0).toString());
         return tally.faults();
     }
 

@@ -58,6 +58,27 @@ TEST(Diagnosis_tally, counts_probes_up_to_the_first_tell_tale_reading_and_only_m
     EXPECT_EQ(d.found_tell_tale, 2);
     EXPECT_DOUBLE_EQ(d.mean_probes_to_tell_tale(), (3 + 1) / 2.0);
     EXPECT_DOUBLE_EQ(d.tell_tale_share(), 2 / 3.0);
+
+    // The same supplies as the queries pack them into one text each.
+    const auto list = [](std::initializer_list<int> n) {
+        QStringList parts;
+        for (int v : n)
+            parts << QString::number(v);
+        return u'[' + parts.join(u',') + u']';
+    };
+    record::Diagnosis_tally packed;
+    const QString head = f.type + QStringLiteral("|%1|").arg(f.code);
+    packed.add_packed(head + QStringLiteral("1|") + list({ f.other.point, f.tell.point, f.tell.point, f.tell.point })
+        + u'|' + list({ f.other.row, wrong_row, f.tell.row, f.tell.row }));
+    packed.add_packed(head + QStringLiteral("0|") + list({ f.other.point, f.tell.point }) + u'|'
+        + list({ f.other.row, wrong_row }));
+    packed.add_packed(head + QStringLiteral("1|%1|%2").arg(f.tell.point).arg(f.tell.row));
+    const auto again = packed.faults();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again.front().graded, 3);
+    EXPECT_EQ(again.front().right, 2);
+    EXPECT_EQ(again.front().probes, 7);
+    EXPECT_EQ(again.front().probes_to_tell_tale, 4);
 }
 
 TEST(Class_record_local, keeps_each_attempts_score_as_the_sum_of_its_graded_supplies)
