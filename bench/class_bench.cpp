@@ -11,12 +11,14 @@
 #include "record/class_record.h"
 #include "support/class_data.h"
 #include "ui/class_view.h"
+#include "ui/scaled_style.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -110,6 +112,8 @@ void Report(const char* where, const Timings& t)
 
 int Screenshots(const QString& folder)
 {
+    // The program's own style, which scales Qt's parts of the controls.
+    QApplication::setStyle(new ui::Scaled_style(QApplication::style()->name()));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("results.sqlite"));
     if (!test::Fill_local_record(path, { 25, 6, 3 }))

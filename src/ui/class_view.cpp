@@ -4,6 +4,7 @@
 #include "circuit/fault_explanations.h"
 #include "exercise/debrief.h"
 #include "exercise/menu_logic.h"
+#include "ui/design_stage.h"
 #include "ui/table_export.h"
 
 #include <QBoxPlotSeries>
@@ -571,8 +572,9 @@ void Class_view_page::load_students()
     }
     finish();
     filling.reset();
+    // In the record's order, by name, whatever a style's default order is.
+    tables_[Students]->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     tables_[Students]->setSortingEnabled(sorting);
-    tables_[Students]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tables_[Students]->resizeColumnsToContents();
 }
 
@@ -644,8 +646,9 @@ void Class_view_page::load_faults()
             Number_item(f.wrong_tries), Decimal_item(double(f.wrong_tries) / std::max(1, f.graded), 2),
             Decimal_item(f.mean_probes, 1) });
     }
-    tables_[Faults]->setSortingEnabled(true);
+    // The record's order (the hardest first) until the teacher sorts.
     tables_[Faults]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tables_[Faults]->setSortingEnabled(true);
     tables_[Faults]->resizeColumnsToContents();
 }
 
@@ -668,8 +671,9 @@ void Class_view_page::load_diagnosis()
             Decimal_item(100.0 * f.tell_tale_share(), 1),
             f.found_tell_tale ? Decimal_item(f.mean_probes_to_tell_tale(), 1) : Empty_item() });
     }
-    tables_[Diagnosis]->setSortingEnabled(true);
+    // The record's order (the hardest first) until the teacher sorts.
     tables_[Diagnosis]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tables_[Diagnosis]->setSortingEnabled(true);
     tables_[Diagnosis]->resizeColumnsToContents();
 }
 
@@ -681,8 +685,9 @@ void Class_view_page::load_confusion()
     for (const record::Part_confusion& c : record_->part_confusion(filter()))
         m.appendRow({ Text_item(Supply_type_label(c.supply_type)), Text_item(Part_name(c.faulty_part)),
             Text_item(Part_name(c.chosen_part)), Number_item(c.times) });
-    tables_[Confusion]->setSortingEnabled(true);
+    // The record's order (the hardest first) until the teacher sorts.
     tables_[Confusion]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tables_[Confusion]->setSortingEnabled(true);
     tables_[Confusion]->resizeColumnsToContents();
 }
 
@@ -820,9 +825,12 @@ void Class_view_page::resizeEvent(QResizeEvent* e)
     // Laid out on a 640x480 design like the other screens: the text grows
     // with the window so that a 4K screen shows it as a small one does.
     const double scale = std::max(1.0, std::min(width() / 640.0, height() / 480.0));
+    // Qt's own parts (check boxes, scroll bars, arrows) grow with the text.
+    setProperty(Page_scale_property, scale);
     QFont f = font();
     f.setPixelSize(static_cast<int>(std::lround(12 * scale)));
-    if (font().pixelSize() != f.pixelSize())
+    const bool grown = font().pixelSize() != f.pixelSize();
+    if (grown)
         setFont(f);
     QFont small = f;
     small.setPixelSize(static_cast<int>(std::lround(11 * scale)));
@@ -832,9 +840,14 @@ void Class_view_page::resizeEvent(QResizeEvent* e)
         axis->setTitleFont(small);
     }
     for (QTableView* t : tables_) {
+        // A style may give headers a font of their own: they follow the page's.
+        t->horizontalHeader()->setFont(f);
         t->verticalHeader()->setDefaultSectionSize(static_cast<int>(std::lround(f.pixelSize() * 1.6)));
         t->horizontalHeader()->setMinimumSectionSize(static_cast<int>(std::lround(f.pixelSize() * 2.5)));
     }
+    if (grown)
+        for (QTableView* t : tables_)
+            t->resizeColumnsToContents();
     layout()->setContentsMargins(QMargins(1, 1, 1, 1) * static_cast<int>(std::lround(6 * scale)));
     layout()->setSpacing(static_cast<int>(std::lround(4 * scale)));
 }
@@ -844,9 +857,6 @@ void Class_view_page::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
     if (e->type() == QEvent::LanguageChange)
         retitle();
-    if (e->type() == QEvent::FontChange)
-        for (QTableView* t : tables_)
-            t->resizeColumnsToContents();
 }
 
 } // namespace velmora::ui
