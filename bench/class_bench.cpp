@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +113,13 @@ void Report(const char* where, const Timings& t)
 
 int Screenshots(const QString& folder)
 {
+    // VELMORA_SCREENSHOT_LANGUAGE=de: the German texts and numbers.
+    QTranslator german;
+    if (qEnvironmentVariable("VELMORA_SCREENSHOT_LANGUAGE") == QStringLiteral("de")
+        && german.load(QStringLiteral(":/i18n/velmora_de.qm"))) {
+        QCoreApplication::installTranslator(&german);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
     // The program's own style, which scales Qt's parts of the controls.
     QApplication::setStyle(new ui::Scaled_style(QApplication::style()->name()));
     QTemporaryDir dir;

@@ -1928,7 +1928,7 @@ Jede Tabelle lässt sich als CSV exportieren, das Diagramm als PNG oder SVG.</tr
     </message>
     <message>
         <source>&amp;Students</source>
-        <translation>Schüler&amp;innen</translation>
+        <translation>Schüler/&amp;innen</translation>
     </message>
     <message>
         <source>Score &amp;distribution</source>
