@@ -10,6 +10,8 @@
 #include <QBoxPlotSeries>
 #include <QBoxSet>
 #include <QColor>
+#include <QXmlStreamReader>
+#include <QFile>
 #include <QChart>
 #include <QChartView>
 #include <QLineEdit>
@@ -210,6 +212,36 @@ TEST_F(Class_view_screen, the_charts_boxes_are_the_numbers_of_its_table)
         for (int x = 0; x < drawn.width(); x += 2)
             coloured += QColor(drawn.pixel(x, y)).saturation() > 100 ? 1 : 0;
     EXPECT_GT(coloured, 100);
+}
+
+TEST_F(Class_view_screen, the_chart_saves_as_a_png_of_its_pixels_and_an_svg_with_its_texts)
+{
+    page_->show_tab(Class_view_page::Scores);
+    QCoreApplication::processEvents();
+    QWidget& chart = page_->chart_view();
+    const QString png = dir_.filePath(QStringLiteral("scores.png"));
+    const QString svg = dir_.filePath(QStringLiteral("scores.svg"));
+    ASSERT_TRUE(ui::Save_widget_png(chart, png));
+    ASSERT_TRUE(ui::Save_widget_svg(chart, svg, page_->chart().title()));
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), chart.size() * 2);
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader drawing(&file);
+    QString text;
+    bool root_is_svg = false;
+    while (!drawing.atEnd()) {
+        drawing.readNext();
+        if (drawing.isStartElement() && !root_is_svg && drawing.name() == QStringLiteral("svg"))
+            root_is_svg = true;
+        if (drawing.isCharacters())
+            text += drawing.text().toString() + u'\n';
+    }
+    EXPECT_FALSE(drawing.hasError()) << drawing.errorString().toStdString();
+    EXPECT_TRUE(root_is_svg);
+    // The chart's title and its axes' titles stay text in the drawing.
+    EXPECT_TRUE(text.contains(page_->chart().title())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Exercise")));
 }
 
 TEST_F(Class_view_screen, a_typed_record_code_finds_its_attempt_and_a_filter_narrows_the_tables)
