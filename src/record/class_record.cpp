@@ -175,9 +175,25 @@ public:
         return counts;
     }
 
+    // Misses and wrong tries only, from the fault index and the attempts'
+    // filter columns: the probes, which need every supply's row, are the
+    // Diagnosis tab's.
     std::vector<Fault_difficulty> hardest_faults(const Results_filter& filter) const override
     {
-        return queries_.hardest_faults(filter);
+        QSqlQuery q(record_.database());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT g.supply_type, g.fault_code, count(*), sum(g.right = 0), sum(g.wrong_tries) "
+                                 "FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE ")
+            + Filter_condition
+            + QStringLiteral(" GROUP BY g.supply_type, g.fault_code ORDER BY sum(g.right = 0) * 1.0 / count(*) DESC, "
+                             "sum(g.wrong_tries) * 1.0 / count(*) DESC, g.supply_type, g.fault_code"));
+        Bind_filter(q, filter);
+        std::vector<Fault_difficulty> rows;
+        if (Run_query(q))
+            while (q.next())
+                rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                    q.value(4).toInt(), 0 });
+        return rows;
     }
 
     std::vector<Fault_diagnosis> diagnosis(const Results_filter& filter) const override

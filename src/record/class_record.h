@@ -76,6 +76,7 @@ public:
     virtual std::vector<Student_summary> student_summaries(const Results_filter& filter) const = 0;
     // Completed troubleshooting attempts, by exercise and score.
     virtual std::vector<Score_count> completed_scores(const Results_filter& filter) const = 0;
+    // Without the probes (mean_probes 0): the diagnosis has them.
     virtual std::vector<Fault_difficulty> hardest_faults(const Results_filter& filter) const = 0;
     virtual std::vector<Fault_diagnosis> diagnosis(const Results_filter& filter) const = 0;
     virtual std::vector<Part_confusion> part_confusion(const Results_filter& filter) const = 0;

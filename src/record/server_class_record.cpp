@@ -159,7 +159,7 @@ public:
     {
         QSqlQuery q = query(
             "SELECT g.supply_type, g.fault_code, count(*), count(*) FILTER (WHERE NOT g.\"right\"), "
-            "sum(g.wrong_tries), avg(cardinality(g.probe_points)) "
+            "sum(g.wrong_tries) "
             "FROM velmora.graded_supplies g JOIN velmora.attempt_starts s ON s.id = g.attempt_id WHERE %1 "
             "GROUP BY g.supply_type, g.fault_code "
             "ORDER BY (count(*) FILTER (WHERE NOT g.\"right\"))::float8 / count(*) DESC, "
@@ -168,7 +168,7 @@ public:
         std::vector<Fault_difficulty> rows;
         while (q.next())
             rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                q.value(4).toInt(), q.value(5).toDouble() });
+                q.value(4).toInt(), 0 });
         return rows;
     }
 

@@ -639,12 +639,11 @@ void Class_view_page::load_faults()
     tables_[Faults]->setSortingEnabled(false);
     Reset(m,
         { tr("Supply type"), tr("Fault"), tr("Graded"), tr("Missed"), tr("Missed (%)"), tr("Wrong tries"),
-            tr("Wrong tries per supply"), tr("Probes per supply") });
+            tr("Wrong tries per supply") });
     for (const record::Fault_difficulty& f : record_->hardest_faults(filter())) {
         m.appendRow({ Text_item(Supply_type_label(f.supply_type)), Text_item(Fault_name(f.fault_code)),
             Number_item(f.graded), Number_item(f.missed), Decimal_item(100.0 * f.missed / std::max(1, f.graded), 1),
-            Number_item(f.wrong_tries), Decimal_item(double(f.wrong_tries) / std::max(1, f.graded), 2),
-            Decimal_item(f.mean_probes, 1) });
+            Number_item(f.wrong_tries), Decimal_item(double(f.wrong_tries) / std::max(1, f.graded), 2) });
     }
     // The record's order (the hardest first) until the teacher sorts.
     tables_[Faults]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
