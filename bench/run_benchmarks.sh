@@ -3,7 +3,8 @@
 # Builds the benchmarks in a Release build (build-bench) and runs them all:
 # trace synthesis, click to repainted workbench, start-up (cold and warm)
 # against three floor programs with the first paint of the later screens,
-# and the results record (recording, and sending to a throwaway PostgreSQL).
+# the results record (recording, and sending to a throwaway PostgreSQL), and
+# the memory of every screen shown at 3840x2160.
 # Usage: bench/run_benchmarks.sh
 # Timings vary with machine load; run it on an otherwise idle machine.
 set -euo pipefail
@@ -14,7 +15,7 @@ jobs="${JOBS:-2}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target velmora_bench_trace velmora_bench_click velmora_bench_startup \
-    velmora_bench_record velmora_bench_class
+    velmora_startup_probe velmora_bench_record velmora_bench_class
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -54,7 +55,29 @@ echo "      median; 1,000 queued results sent to a lab server in under 100 ms)"
 "$root/tests/record/with_postgres.sh" "$root/src/record/server" "$bin/velmora_bench_record" || status=3
 
 echo
-echo "== 5. The class view on 1,000 students x 12 exercises x 5 attempts (target: opened and drawn"
+echo "== 5. Memory at 3840x2160 (bound: peak resident memory under 350 MB with every screen shown)"
+# The bitmaps kept in memory are capped (256 MiB of pixmap cache); the rest
+# is the window's backing store, fonts and widgets.
+peak_kb=0
+for turn in 1 2 3; do
+    cache="$(mktemp -d)"
+    for start in cold warm; do
+        line="$(XDG_CACHE_HOME="$cache" VELMORA_PROBE_WINDOW=3840x2160 "$bin/velmora_startup_probe" screens 2>/dev/null)"
+        kb="$(sed -n 's/.*screens_maxrss_kb=\([0-9]*\).*/\1/p' <<<"$line")"
+        echo "  turn $turn, $start cache: ${kb:-?} kB after the splash, menu, workbench and certificate"
+        [ -n "$kb" ] && [ "$kb" -gt "$peak_kb" ] && peak_kb="$kb"
+    done
+    rm -rf "$cache"
+done
+if [ "$peak_kb" -gt 0 ] && [ "$peak_kb" -lt $((350 * 1024)) ]; then
+    echo "Peak $((peak_kb / 1024)) MB: within the bound"
+else
+    echo "Peak $((peak_kb / 1024)) MB: bound MISSED"
+    status=3
+fi
+
+echo
+echo "== 6. The class view on 1,000 students x 12 exercises x 5 attempts (target: opened and drawn"
 echo "      in under 300 ms, from SQLite and from PostgreSQL)"
 "$root/tests/record/with_postgres.sh" "$root/src/record/server" "$bin/velmora_bench_class" || status=3
 

@@ -157,8 +157,8 @@ void Report_other_screens(velmora::ui::Application& app)
     velmora::Test_access::finish_with_tenth_supply(t);
     const Paint_time certificate
         = Time_to_first_paint(&app.certificate(), [&] { app.session().next_supply(); });
-    std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f\n", menu.wall_ms, menu.cpu_ms,
-        workbench.wall_ms, workbench.cpu_ms, certificate.wall_ms, certificate.cpu_ms);
+    std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f screens_maxrss_kb=%ld\n", menu.wall_ms,
+        menu.cpu_ms, workbench.wall_ms, workbench.cpu_ms, certificate.wall_ms, certificate.cpu_ms, Peak_rss_kb());
 }
 #endif
 
@@ -198,7 +198,11 @@ int main(int argc, char* argv[])
     window.show();
 #else
     velmora::Seeded_random random(20261212);
-    velmora::ui::Application app(random, QSize(1920, 1080));
+    // VELMORA_PROBE_WINDOW ("3840x2160") measures another window size.
+    QSize window_size(1920, 1080);
+    if (const QStringList asked = qEnvironmentVariable("VELMORA_PROBE_WINDOW").split(u'x'); asked.size() == 2)
+        window_size = QSize(asked[0].toInt(), asked[1].toInt());
+    velmora::ui::Application app(random, window_size);
     Paint_watch watch(&app.splash());
     app.start();
     if (argc > 1 && std::strcmp(argv[1], "screens") == 0)

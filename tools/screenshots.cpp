@@ -5,13 +5,22 @@
 #include "support/test_access.h"
 #include "common/random_source.h"
 #include "ui/application.h"
+#include "exercise/debrief.h"
+#include "exercise/fault_sequence.h"
+#include "record/local_record.h"
 #include "ui/debrief_panel.h"
+#include "ui/my_results_screen.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUuid>
 
 #include <vector>
 
@@ -22,6 +31,64 @@ void Save(QWidget& w, const QString& dir, const QString& name)
 {
     QApplication::processEvents();
     w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+// A student's term at the bench: attempts at three exercises over some weeks,
+// getting better, a quit one among them; each supply probed at a few points
+// and, now and then, at the lesson's tell-tales.
+void Fill_sample_record(record::Local_record& r)
+{
+    const struct {
+        const char* exercise;
+        const char* supply;
+        bool voltmeter;
+        int misses;
+        int seconds;
+        bool quit;
+    } attempts[] = { { "Bridge_Trouble_with_Voltmeter", "bridge", true, 4, 2260, false },
+        { "Bridge_Trouble_with_Voltmeter", "bridge", true, 3, 1985, false },
+        { "Halfwave_Trouble_with_Voltmeter", "halfwave", true, 2, 1320, false },
+        { "Bridge_Trouble_with_Voltmeter", "bridge", true, 3, 840, true },
+        { "Bridge_Trouble_with_Voltmeter", "bridge", true, 2, 1710, false },
+        { "Fullwave_Trouble_with_Scope", "fullwave", false, 3, 2105, false },
+        { "Bridge_Trouble_with_Voltmeter", "bridge", true, 1, 1390, false },
+        { "Bridge_Trouble_with_Voltmeter", "bridge", true, 0, 1150, false } };
+    const QDateTime first = QDateTime(QDate(2026, 11, 2), QTime(9, 40)).toUTC();
+    int day = 0;
+    for (const auto& a : attempts) {
+        const std::string id = r.new_attempt_id();
+        r.attempt_began({ id, a.exercise, a.supply, a.voltmeter, false });
+        const int faults = a.supply == std::string("bridge") ? 11 : a.supply == std::string("fullwave") ? 9 : 8;
+        const int supplies = a.quit ? 6 : 10;
+        for (int p = 1; p <= supplies; ++p) {
+            const int fault = (p * 7 + day) % faults + 1;
+            const bool missed = p <= a.misses && (p % 2 == 1 || a.misses > 2);
+            const int wrong = missed ? 3 : (p + day) % 3 == 0 ? 1 : 0;
+            Graded_supply g { id, p, a.supply, fault, Answer_item_of(fault), {}, wrong, !missed,
+                missed ? 0 : 13 - 3 * wrong, {}, p % 4 == 0 ? 1 : 0 };
+            for (int w = 0; w < wrong; ++w)
+                g.parts_chosen.push_back((Answer_item_of(fault) + w) % 11 + 1);
+            if (!missed)
+                g.parts_chosen.push_back(Answer_item_of(fault));
+            g.probes = { { 20, 1 }, { 18, 1 } };
+            for (const Reading_place& t : Tell_tale_readings(a.supply, fault))
+                if ((p + day) % 2 == 0 || !missed)
+                    g.probes.push_back({ t.point, t.row });
+            r.supply_graded(g);
+        }
+        r.attempt_ended({ id, a.quit ? Attempt_ending::Quit : Attempt_ending::Completed,
+            static_cast<std::uint32_t>(a.seconds) });
+        if (!a.quit)
+            r.student_named({ id, "Ada Lovelace" });
+        const QDateTime started = first.addDays(day * 4).addSecs(day * 1700);
+        QSqlQuery q(r.database());
+        q.prepare(QStringLiteral("UPDATE attempts SET started_at = ?, ended_at = ? WHERE uuid = ?"));
+        q.addBindValue(started.toMSecsSinceEpoch());
+        q.addBindValue(started.addSecs(a.seconds + 40).toMSecsSinceEpoch());
+        q.addBindValue(QUuid::fromString(QString::fromStdString(id)).toRfc4122());
+        q.exec();
+        ++day;
+    }
 }
 
 const Exercise_button& Button(const char* name)
@@ -47,7 +114,15 @@ int main(int argc, char* argv[])
 
     for (const QSize size : sizes) {
         Seeded_random random(20261212);
+        // A record of its own, with a student's term in it, where the
+        // exercises below are recorded too (their certificates show a code).
+        QTemporaryDir folder;
+        record::Local_record record(folder.path() + QStringLiteral("/results.sqlite"),
+            { QStringLiteral("ada"), QStringLiteral("lab-07"), QStringLiteral("1.0.0") });
+        Fill_sample_record(record);
         ui::Application velmora_app(random, size);
+        velmora_app.session().set_results(&record);
+        velmora_app.use_record(&record, 3);
         velmora_app.start();
         const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
         Session& t = velmora_app.session();
@@ -149,6 +224,17 @@ int main(int argc, char* argv[])
             Save(velmora_app.window(), dir, QString::fromLatin1(lesson.name) + tag);
             velmora_app.workbench().debrief()->close_debrief();
         }
+
+        // My results, from the record of a student's term.
+        t.show_my_results();
+        Save(velmora_app.window(), dir, QStringLiteral("my_results") + tag);
+        ui::My_results_screen& page = velmora_app.my_results();
+        page.open_attempt(1);
+        page.supplies_table()->setCurrentIndex(page.supplies_model()->index(2, 0));
+        Save(velmora_app.window(), dir, QStringLiteral("my_results_attempt") + tag);
+        page.close_attempt();
+        t.show_menu();
+        Save(velmora_app.window(), dir, QStringLiteral("menu_with_status") + tag);
 
         // Every waveform the scope can show, on the capacitor's test point.
         t.start_exercise(Button("Bridge_Practice_with_Scope"));

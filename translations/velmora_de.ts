@@ -111,6 +111,10 @@
         <source>12.6</source>
         <translation>12,6</translation>
     </message>
+    <message>
+        <source>My Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -451,16 +455,48 @@
         <translation>Achten Sie am Oszilloskop (DC-Kopplung) auf %1.</translation>
     </message>
     <message>
-        <source>The voltages read the same with the secondary open; only the ohmmeter tells the two apart. Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the secondary reads %3 ohms, good.</source>
-        <translation>Mit unterbrochener Sekundärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Sekundärwicklung zeigt %3 Ohm (in Ordnung).</translation>
+        <source>Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the secondary reads %3 ohms, good.</source>
+        <translation>Doppelklicken Sie auf die Primärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Sekundärwicklung zeigt %3 Ohm (in Ordnung).</translation>
     </message>
     <message>
-        <source>The voltages read the same with the primary open; only the ohmmeter tells the two apart. Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; the primary reads %3 ohms, good.</source>
-        <translation>Mit unterbrochener Primärwicklung wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Primärwicklung zeigt %3 Ohm (in Ordnung).</translation>
+        <source>Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; the primary reads %3 ohms, good.</source>
+        <translation>Doppelklicken Sie auf die Sekundärwicklung und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte hätte %2 Ohm; die Primärwicklung zeigt %3 Ohm (in Ordnung).</translation>
     </message>
     <message>
-        <source>The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
-        <translation>Mit unterbrochener Diode D%4 wären die Spannungen dieselben; nur das Ohmmeter unterscheidet die beiden. Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte D%5 hätte %2 Ohm; die Diode D%4 zeigt %3 Ohm (in Ordnung, bei normaler Polung).</translation>
+        <source>Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the diode D%4 reads %3 ohms, good (with normal lead polarity).</source>
+        <translation>Doppelklicken Sie auf die Diode D%5 und schalten Sie das Ohmmeter ein: Es zeigt %1 Ohm (unterbrochen), eine intakte D%5 hätte %2 Ohm; die Diode D%4 zeigt %3 Ohm (in Ordnung, bei normaler Polung).</translation>
+    </message>
+    <message>
+        <source>You chose %1: no reading points to it, and it is not a part that fails in this supply.</source>
+        <translation>Sie haben „%1“ gewählt: Keine Messung deutet darauf hin, und dieses Bauteil fällt in diesem Netzteil nie aus.</translation>
+    </message>
+    <message>
+        <source>You chose %1: its fault reads the same voltages, and only the ohmmeter shows it good.</source>
+        <translation>Sie haben „%1“ gewählt: Sein Fehler ergäbe dieselben Spannungen; erst das Ohmmeter zeigt, dass es in Ordnung ist.</translation>
+    </message>
+    <message>
+        <source>You chose %1: with it failed, DC at the %2 would read %3 V; it reads %4 V.</source>
+        <translation>Sie haben „%1“ gewählt: Wäre es defekt, zeigte der Messpunkt „%2“ %3 V DC; er zeigt %4 V.</translation>
+    </message>
+    <message>
+        <source>You chose %1: with it failed, AC at the %2 would read %3 V; it reads %4 V.</source>
+        <translation>Sie haben „%1“ gewählt: Wäre es defekt, zeigte der Messpunkt „%2“ %3 V AC; er zeigt %4 V.</translation>
+    </message>
+    <message>
+        <source>no trace: it lay above the screen</source>
+        <translation>keine Kurve: sie lag über dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>no trace: it lay below the screen</source>
+        <translation>keine Kurve: sie lag unter dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>%1, partly off the screen</source>
+        <translation>%1, teils außerhalb des Bildschirms</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
     </message>
 </context>
 <context>
@@ -609,13 +645,49 @@ kann nicht geschrieben werden: </translation>
         <translation>Sie haben an diesem Netzteil keinen Messpunkt gemessen.</translation>
     </message>
     <message>
-        <source>F1	This help, from every screen.
+        <source>EVERY SCREEN
+F1	This help, from every screen.
 F11	Full screen, or a normal window that keeps its size and place.
 Ctrl+Q	Quit Velmora. During an exercise it asks first, as "Quit exercise" does.
+Tab, Shift+Tab	The next or the previous control, round the screen.
+Enter, Space	Press the control with the focus.
+
+MENU
+Enter, Space	Start the exercise with the focus, or open Information or Instructions.
+Escape	Close the information panel.
+
+WORKBENCH
+1 to 24	Type a test point's number to probe it; 1 and 2 wait a moment for a second digit.
+Arrow keys	On a test point: the nearest test point in that direction on the board.
+Enter, Space	On a test point: probe it. On a part: put it on the ohmmeter.
+Arrow keys	In DC or AC, the volts/div and the part list: choose.
+Escape	In the lesson: close it. In the question after "Quit exercise": No.
+
+CERTIFICATE
+Enter	In the name: print the certificate.
+Escape	Leave without printing.
 </source>
-        <translation>F1	Diese Hilfe, von jedem Bildschirm aus.
+        <translation>JEDER BILDSCHIRM
+F1	Diese Hilfe, von jedem Bildschirm aus.
 F11	Vollbild, oder ein normales Fenster, das Größe und Position behält.
 Strg+Q	Velmora beenden. Während einer Übung wird zuerst nachgefragt, wie bei „Übung beenden“.
+Tab, Umschalt+Tab	Das nächste oder vorige Bedienelement, rund um den Bildschirm.
+Eingabe, Leertaste	Das Bedienelement mit dem Fokus betätigen.
+
+MENÜ
+Eingabe, Leertaste	Die Übung mit dem Fokus starten, oder Information oder Anleitung öffnen.
+Escape	Das Informationsfeld schließen.
+
+ARBEITSPLATZ
+1 bis 24	Die Nummer eines Messpunkts tippen, um dort zu messen; 1 und 2 warten kurz auf eine zweite Ziffer.
+Pfeiltasten	Auf einem Messpunkt: der nächste Messpunkt in dieser Richtung auf der Platine.
+Eingabe, Leertaste	Auf einem Messpunkt: dort messen. Auf einem Bauteil: ans Ohmmeter legen.
+Pfeiltasten	In DC oder AC, Volt/Teilung und der Bauteilliste: wählen.
+Escape	In der Lektion: schließen. In der Frage nach „Übung beenden“: Nein.
+
+URKUNDE
+Eingabe	Im Namen: die Urkunde drucken.
+Escape	Ohne Drucken verlassen.
 </translation>
     </message>
     <message>
@@ -1387,6 +1459,426 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
     <message>
         <source>The file %1 could not be written.</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>My results</source>
+        <translation>Meine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>(attempts without a name)</source>
+        <translation>(Versuche ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Bridge, voltmeter</source>
+        <translation>Brücke, Voltmeter</translation>
+    </message>
+    <message>
+        <source>Bridge, oscilloscope</source>
+        <translation>Brücke, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Full-wave, voltmeter</source>
+        <translation>Zweiweg, Voltmeter</translation>
+    </message>
+    <message>
+        <source>Full-wave, oscilloscope</source>
+        <translation>Zweiweg, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Half-wave, voltmeter</source>
+        <translation>Einweg, Voltmeter</translation>
+    </message>
+    <message>
+        <source>Half-wave, oscilloscope</source>
+        <translation>Einweg, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>Full-wave</source>
+        <translation>Zweiweg</translation>
+    </message>
+    <message>
+        <source>Half-wave</source>
+        <translation>Einweg</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>not finished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>Results are not recorded on this computer: the results record could not be opened.</source>
+        <translation>Auf diesem Computer werden keine Ergebnisse gespeichert: Die Ergebnisdatei ließ sich nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>The results record was written by a newer version of Velmora. It is only read: new results are not recorded.</source>
+        <translation>Die Ergebnisdatei stammt von einer neueren Velmora-Version. Sie wird nur gelesen: Neue Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Velmora, my results</source>
+        <translation>Velmora, meine Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Name on the certificates</source>
+        <translation>Name auf den Urkunden</translation>
+    </message>
+    <message>
+        <source>&amp;Chart of:</source>
+        <translation>&amp;Diagramm zu:</translation>
+    </message>
+    <message>
+        <source>Exercise in the chart</source>
+        <translation>Übung im Diagramm</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Enter opens the attempt&apos;s ten supplies.</source>
+        <translation>Die Eingabetaste öffnet die zehn Netzteile des Versuchs.</translation>
+    </message>
+    <message>
+        <source>Score and time on task over the attempts</source>
+        <translation>Punkte und Bearbeitungszeit über die Versuche</translation>
+    </message>
+    <message>
+        <source>Faults I missed most</source>
+        <translation>Fehler, die ich am häufigsten übersehen habe</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Netzteil</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Übersehen</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>Missed: not found after three wrong tries. Wrong tries: parts chosen before the right one.</source>
+        <translation>Übersehen: nach drei Fehlversuchen nicht gefunden. Fehlversuche: Bauteile, die vor dem richtigen gewählt wurden.</translation>
+    </message>
+    <message>
+        <source>&amp;Open attempt</source>
+        <translation>Versuch ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Print certificate again</source>
+        <translation>&amp;Urkunde erneut drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Back to the menu</source>
+        <translation>&amp;Zurück zum Menü</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Probes</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>The ten supplies</source>
+        <translation>Die zehn Netzteile</translation>
+    </message>
+    <message>
+        <source>The supply and its lesson</source>
+        <translation>Das Netzteil und seine Erklärung</translation>
+    </message>
+    <message>
+        <source>Print certificate &amp;again</source>
+        <translation>Urkunde &amp;erneut drucken</translation>
+    </message>
+    <message>
+        <source>Score (points)</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Time on task (minutes)</source>
+        <translation>Zeit (Minuten)</translation>
+    </message>
+    <message>
+        <source>attempt %1: %2 points in %3</source>
+        <translation>Versuch %1: %2 Punkte in %3</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>No attempts at this exercise yet.</source>
+        <translation>Noch keine Versuche in dieser Übung.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points, %4</source>
+        <translation>%1, %2: %3 Punkte, %4</translation>
+    </message>
+    <message>
+        <source>found at the first try</source>
+        <translation>beim ersten Versuch gefunden</translation>
+    </message>
+    <message>
+        <source>found after one wrong try</source>
+        <translation>nach einem Fehlversuch gefunden</translation>
+    </message>
+    <message>
+        <source>found after %1 wrong tries</source>
+        <translation>nach %1 Fehlversuchen gefunden</translation>
+    </message>
+    <message>
+        <source>missed</source>
+        <translation>übersehen</translation>
+    </message>
+    <message>
+        <source>No supply of this attempt was graded.</source>
+        <translation>In diesem Versuch wurde kein Netzteil bewertet.</translation>
+    </message>
+    <message>
+        <source>Supply %1:</source>
+        <translation>Netzteil %1:</translation>
+    </message>
+    <message>
+        <source>Parts chosen, in order:</source>
+        <translation>Gewählte Bauteile, der Reihe nach:</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tell-tale</source>
+        <translation>entscheidender Hinweis</translation>
+    </message>
+    <message>
+        <source>Points probed, in order:</source>
+        <translation>Gemessene Punkte, der Reihe nach:</translation>
+    </message>
+    <message>
+        <source>The lesson&apos;s tell-tale readings:</source>
+        <translation>Die entscheidenden Messwerte laut Erklärung:</translation>
+    </message>
+    <message>
+        <source>You probed %1 of %2.</source>
+        <translation>Davon gemessen: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>It reads like &quot;%1&quot; on every test point: only the ohmmeter tells the two apart.</source>
+        <translation>An jedem Messpunkt misst es sich wie „%1“: Nur das Ohmmeter unterscheidet die beiden.</translation>
+    </message>
+    <message>
+        <source>Record code: %1</source>
+        <translation>Ergebniscode: %1</translation>
+    </message>
+    <message>
+        <source>DC at the %1</source>
+        <translation>DC am Messpunkt „%1“</translation>
+    </message>
+    <message>
+        <source>AC at the %1</source>
+        <translation>AC am Messpunkt „%1“</translation>
+    </message>
+    <message>
+        <source>Test point %1</source>
+        <translation>Messpunkt %1</translation>
+    </message>
+    <message>
+        <source>%1 volts AC</source>
+        <translation>%1 Volt Wechselspannung</translation>
+    </message>
+    <message>
+        <source>%1 volts DC</source>
+        <translation>%1 Volt Gleichspannung</translation>
+    </message>
+    <message>
+        <source>%1 ohms</source>
+        <translation>%1 Ohm</translation>
+    </message>
+    <message>
+        <source>One point charged</source>
+        <translation>Ein Punkt abgezogen</translation>
+    </message>
+    <message>
+        <source>%1 points charged</source>
+        <translation>%1 Punkte abgezogen</translation>
+    </message>
+    <message>
+        <source>one point left.</source>
+        <translation>ein Punkt übrig.</translation>
+    </message>
+    <message>
+        <source>%1 points left.</source>
+        <translation>%1 Punkte übrig.</translation>
+    </message>
+    <message>
+        <source>0.2 volts per division</source>
+        <translation>0,2 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>1 volt per division</source>
+        <translation>1 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>5 volts per division</source>
+        <translation>5 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>50 volts per division</source>
+        <translation>50 Volt pro Teilung</translation>
+    </message>
+    <message>
+        <source>AC coupling</source>
+        <translation>AC-Kopplung</translation>
+    </message>
+    <message>
+        <source>DC coupling</source>
+        <translation>DC-Kopplung</translation>
+    </message>
+    <message>
+        <source>%1: right.</source>
+        <translation>%1: richtig.</translation>
+    </message>
+    <message>
+        <source>No part chosen: wrong.</source>
+        <translation>Kein Bauteil gewählt: falsch.</translation>
+    </message>
+    <message>
+        <source>%1: wrong.</source>
+        <translation>%1: falsch.</translation>
+    </message>
+    <message>
+        <source>First wrong try.</source>
+        <translation>Erster Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>Second wrong try.</source>
+        <translation>Zweiter Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>Third wrong try.</source>
+        <translation>Dritter Fehlversuch.</translation>
+    </message>
+    <message>
+        <source>The correct part was the %1. No points were earned for this power supply.</source>
+        <translation>Das richtige Bauteil war: %1. Für dieses Netzteil gibt es keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Two more attempts,</source>
+        <translation>Noch zwei Versuche,</translation>
+    </message>
+    <message>
+        <source>One more attempt,</source>
+        <translation>Noch ein Versuch,</translation>
+    </message>
+    <message>
+        <source>Total score %1 points.</source>
+        <translation>Gesamtpunktzahl %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Voltmeter off</source>
+        <translation>Voltmeter aus</translation>
+    </message>
+    <message>
+        <source>Trace up</source>
+        <translation>Strahl nach oben</translation>
+    </message>
+    <message>
+        <source>Trace down</source>
+        <translation>Strahl nach unten</translation>
+    </message>
+    <message>
+        <source>Trace left</source>
+        <translation>Strahl nach links</translation>
+    </message>
+    <message>
+        <source>Trace right</source>
+        <translation>Strahl nach rechts</translation>
+    </message>
+    <message>
+        <source>%1 on the ohmmeter. Switching it on costs two points.</source>
+        <translation>%1 am Ohmmeter. Einschalten kostet zwei Punkte.</translation>
+    </message>
+    <message>
+        <source>Ohmmeter on</source>
+        <translation>Ohmmeter an</translation>
+    </message>
+    <message>
+        <source>Test leads swapped</source>
+        <translation>Messleitungen vertauscht</translation>
+    </message>
+    <message>
+        <source>Test leads swapped.</source>
+        <translation>Messleitungen vertauscht.</translation>
+    </message>
+    <message>
+        <source>Power supply %1 of 10. 13 points are available.</source>
+        <translation>Netzteil %1 von 10. 13 Punkte sind zu vergeben.</translation>
+    </message>
+    <message>
+        <source>primary</source>
+        <translation>Primärwicklung</translation>
+    </message>
+    <message>
+        <source>secondary</source>
+        <translation>Sekundärwicklung</translation>
+    </message>
+    <message>
+        <source>Ohmmeter test %1</source>
+        <translation>Ohmmeter-Test %1</translation>
+    </message>
+    <message>
+        <source>The correct part: %1</source>
+        <translation>Das richtige Bauteil: %1</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2688,65 @@ Jede Tabelle lässt sich als CSV exportieren, das Diagramm als PNG oder SVG.</tr
             <numerusform>%n Durchgang mit diesem Urkundencode.</numerusform>
             <numerusform>%n Durchgänge mit diesem Urkundencode.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Scope</name>
+    <message>
+        <source>on the centre line</source>
+        <translation>auf der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 divisions above the centre line</source>
+        <translation>%1 Teilungen über der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 divisions below the centre line</source>
+        <translation>%1 Teilungen unter der Mittellinie</translation>
+    </message>
+    <message>
+        <source>%1 volts, %2</source>
+        <translation>%1 Volt, %2</translation>
+    </message>
+    <message>
+        <source>No trace.</source>
+        <translation>Kein Strahl.</translation>
+    </message>
+    <message>
+        <source> at %1.</source>
+        <translation> bei %1.</translation>
+    </message>
+    <message>
+        <source>: top %1; bottom %2.</source>
+        <translation>: oben %1; unten %2.</translation>
+    </message>
+    <message>
+        <source> %1 hertz.</source>
+        <translation> %1 Hertz.</translation>
+    </message>
+    <message>
+        <source> Above the screen: choose more volts per division or move the trace down.</source>
+        <translation> Über dem Bildschirm: mehr Volt pro Teilung wählen oder den Strahl nach unten schieben.</translation>
+    </message>
+    <message>
+        <source> Below the screen: choose more volts per division or move the trace up.</source>
+        <translation> Unter dem Bildschirm: mehr Volt pro Teilung wählen oder den Strahl nach oben schieben.</translation>
+    </message>
+    <message>
+        <source> Taller than the screen: choose more volts per division.</source>
+        <translation> Höher als der Bildschirm: mehr Volt pro Teilung wählen.</translation>
+    </message>
+    <message>
+        <source> The top is cut off: choose more volts per division or move the trace down.</source>
+        <translation> Oben abgeschnitten: mehr Volt pro Teilung wählen oder den Strahl nach unten schieben.</translation>
+    </message>
+    <message>
+        <source> The bottom is cut off: choose more volts per division or move the trace up.</source>
+        <translation> Unten abgeschnitten: mehr Volt pro Teilung wählen oder den Strahl nach oben schieben.</translation>
+    </message>
+    <message>
+        <source> The trace ends %1 divisions before the right edge: move it right.</source>
+        <translation> Der Strahl endet %1 Teilungen vor dem rechten Rand: nach rechts schieben.</translation>
     </message>
 </context>
 </TS>

@@ -40,6 +40,10 @@ int main(int argc, char* argv[])
         velmora::Seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec() / 10));
     velmora::ui::Application velmora_app(random);
     velmora_app.session().set_results(results.sink());
+    velmora_app.use_record(results.record(), results.sender() ? results.record()->waiting_to_send() : 0);
+    if (auto* sender = results.sender())
+        QObject::connect(sender, &velmora::record::Results_sender::waiting_changed, &app,
+            [&velmora_app](int waiting) { velmora_app.show_record_status(waiting); });
     velmora_app.placement().remember_between_runs();
     if (command_line.windowed)
         velmora_app.placement().set_windowed(command_line.window_size);

@@ -20,6 +20,10 @@ public:
 
     // Where the session reports results; null when no record could be opened.
     Results_sink* sink();
+    // The record, open or not, for reading the results back.
+    record::Local_record* record() { return record_.get(); }
+    // The sender to the lab server; null when none is configured.
+    record::Results_sender* sender() { return sender_.get(); }
     // Why results are not recorded, for the student; empty when they are.
     const QString& problem() const;
 

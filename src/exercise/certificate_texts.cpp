@@ -50,6 +50,33 @@ std::string Completed_at_line(const std::string& time_text)
     return With_arguments(Translate("Velmora", "Exercise was completed at %1."), { time_text });
 }
 
+std::string Record_code_of(const std::string& attempt_id)
+{
+    std::string hex;
+    for (const char c : attempt_id) {
+        if (hex.size() == 8)
+            break;
+        if (c >= '0' && c <= '9')
+            hex += c;
+        else if (c >= 'a' && c <= 'f')
+            hex += static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'F')
+            hex += c;
+        else if (c != '{')
+            return {};
+    }
+    if (hex.size() < 8)
+        return {};
+    return hex.substr(0, 4) + '-' + hex.substr(4);
+}
+
+std::string Record_code_line(const std::string& record_code)
+{
+    if (record_code.empty())
+        return {};
+    return With_arguments(Translate("Velmora", "Record code: %1"), { record_code });
+}
+
 std::string Awarded_to_prefix()
 {
     return Translate("Velmora", "Awarded to:   ");

@@ -8,7 +8,8 @@
 namespace velmora {
 
 // The pages of the program's one window.
-enum class Page { Workbench, Certificate, Splash, Menu, Class_view };
+enum class Page { Workbench, Certificate, Splash, Menu, My_results, Class_view };
+constexpr int Page_count = 6;
 
 // Every control the logic touches: X(identifier, object name, page). The
 // identifier says what the control is; the object name is the one it has
@@ -93,7 +94,8 @@ enum class Page { Workbench, Certificate, Splash, Menu, Class_view };
     X(OK_to_print_certificate, OK_to_print_certificate, Certificate) X(Label_Instrument_and_PS_Type, Label_Instrument_and_PS_Type, Certificate)           \
     X(Label_Score_for_exercise, Label_Score_for_exercise, Certificate) X(Label_time_on_task, Label_time_on_task, Certificate)                    \
     X(Label_Date, Label_Date, Certificate) X(Label_Time_of_day_completed, Label_Time_of_day_completed, Certificate)                         \
-    X(Quit_without_printing, Quit_without_printing, Certificate)
+    X(Quit_without_printing, Quit_without_printing, Certificate)                                                \
+    X(Label_record_code, Label_record_code, Certificate)
 
 enum class Control {
 #define VELMORA_ENUM(identifier, object_name, page) identifier,
@@ -131,6 +133,9 @@ public:
     // Caption, text or (for multi-line texts) lines joined by '\n'.
     virtual void set_text(Control c, const std::string& text) = 0;
     virtual void set_hint(Control c, const std::string& hint) = 0;
+    // What a screen reader reads for a control whose text is figures only
+    // (a meter's display): the figures shown, with their unit.
+    virtual void set_spoken_text(Control c, const std::string& text) = 0;
     virtual void set_font_colour(Control c, Colour colour) = 0;
     // Sets a radio group's item (-1: none) without running its click handler.
     virtual void select_item(Control group, int index) = 0;

@@ -7,6 +7,8 @@
 #include "instruments/meter_error.h"
 #include "instruments/number_format.h"
 #include "instruments/ohmmeter.h"
+#include "instruments/scope_geometry.h"
+#include "instruments/test_points.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +145,8 @@ std::string Scope_tell_tale(const Debrief_inputs& in, const Signal_table& faulty
     return With_arguments(Translate("Lesson", "On the oscilloscope, look for %1 (DC coupling)."), { Listed(clues) });
 }
 
-// One whole text for each component to take out: %1 its reading, open, %2
+// The explanation has said that the voltages read alike; this says how the
+// ohmmeter tells them apart. One whole text for each component to take out: %1 its reading, open, %2
 // what it reads when good, %3 the component that reads alike but is good;
 // for the diodes (numbered 8 to 11 for D1 to D4 on the ohmmeter) %4 the good
 // diode, %5 the open one.
@@ -151,17 +154,14 @@ const char* Ohmmeter_advice_pattern(int part)
 {
     if (part == 3)
         return Translatable("Lesson",
-            "The voltages read the same with the secondary open; only the ohmmeter tells the two apart. Double-click "
-            "the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the "
+            "Double-click the primary and switch the ohmmeter on: it reads %1 ohms, open, where a good primary reads %2 ohms; the "
             "secondary reads %3 ohms, good.");
     if (part == 4)
         return Translatable("Lesson",
-            "The voltages read the same with the primary open; only the ohmmeter tells the two apart. Double-click "
-            "the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; "
+            "Double-click the secondary and switch the ohmmeter on: it reads %1 ohms, open, where a good secondary reads %2 ohms; "
             "the primary reads %3 ohms, good.");
     return Translatable("Lesson",
-        "The voltages read the same with the diode D%4 open; only the ohmmeter tells the two apart. Double-click the "
-        "diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the "
+        "Double-click the diode D%5 and switch the ohmmeter on: it reads %1 ohms, open, where a good diode D%5 reads %2 ohms; the "
         "diode D%4 reads %3 ohms, good (with normal lead polarity).");
 }
 
@@ -180,6 +180,73 @@ std::string Ohmmeter_advice(const Debrief_inputs& in)
     return With_arguments(Translate("Lesson", Ohmmeter_advice_pattern(part)),
         { ohms(part, in.Fault_code), ohms(part, alike.front()), ohms(other_part, in.Fault_code),
             std::to_string(other_part - 7), std::to_string(part - 7) });
+}
+
+// The answer list's items, in the list's words.
+std::string Answer_name(int item)
+{
+    static const char* const names[] = { Translatable("Velmora", "Switch"), Translatable("Velmora", "Fuse"),
+        Translatable("Velmora", "Transformer primary"), Translatable("Velmora", "Transformer secondary"),
+        Translatable("Velmora", "Capacitor C1"), Translatable("Velmora", "Resistor R1"),
+        Translatable("Velmora", "Regulator U1"), Translatable("Velmora", "Diode D1"), Translatable("Velmora", "Diode D2"),
+        Translatable("Velmora", "Diode D3"), Translatable("Velmora", "Diode D4") };
+    return item >= 1 && item <= 11 ? Translate("Velmora", names[item - 1]) : std::string();
+}
+
+// Why a part the student chose was not the fault: a reading where the supply
+// on the bench and one with that part failed differ beyond the meter's error,
+// one the student took if there is one.
+std::string Why_not(const Debrief_inputs& in, const Signal_table& faulty, int item)
+{
+    const std::string part = Answer_name(item);
+    // The list's resistor and regulator share no number with the faults: the
+    // resistor is never the fault, the regulator's fault reads as "open".
+    const int fault = item == 6 ? 0 : item;
+    if (fault == 0 || !Drawn(in.Supply_type, fault))
+        return With_arguments(
+            Translate("Lesson", "You chose %1: no reading points to it, and it is not a part that fails in this supply."),
+            { part });
+    const auto alike = Faults_reading_alike(in.Supply_type, in.Fault_code);
+    if (std::find(alike.begin(), alike.end(), fault) != alike.end())
+        return With_arguments(
+            Translate("Lesson", "You chose %1: its fault reads the same voltages, and only the ohmmeter shows it good."),
+            { part });
+    const Signal_table would = Filled_table(in.Supply_type, in.Parameters, fault);
+    std::vector<Reading_place> places;
+    for (const Probe_reading& probe : in.Probes)
+        places.push_back({ probe.point, probe.row });
+    for (const Reading_place& place : Tell_tale_readings(in.Supply_type, fault))
+        places.push_back(place);
+    for (const Reading_place& place : places) {
+        if (place.point < 1 || place.point > Test_point_count || (place.row != DC_row && place.row != AC_row))
+            continue;
+        const double is = faulty.at(place.row, place.point);
+        const double then = would.at(place.row, place.point);
+        if (!Meter_tells_apart(is, then, place.row == DC_row))
+            continue;
+        return With_arguments(place.row == DC_row
+                ? Translate("Lesson", "You chose %1: with it failed, DC at the %2 would read %3 V; it reads %4 V.")
+                : Translate("Lesson", "You chose %1: with it failed, AC at the %2 would read %3 V; it reads %4 V."),
+            { part, Test_point_name(in.Supply_type, place.point), Volts(then, in.Decimal_separator),
+                Volts(is, in.Decimal_separator) });
+    }
+    return {};
+}
+
+std::string Wrong_choices(const Debrief_inputs& in, const Signal_table& faulty)
+{
+    std::vector<int> seen;
+    std::string text;
+    for (int item : in.Parts_chosen_wrongly) {
+        if (std::find(seen.begin(), seen.end(), item) != seen.end())
+            continue;
+        seen.push_back(item);
+        const std::string why = Why_not(in, faulty, item);
+        if (why.empty())
+            continue;
+        text += (text.empty() ? "" : " ") + why;
+    }
+    return text;
 }
 
 } // namespace
@@ -265,6 +332,42 @@ std::string Trace_description(const Signal_table& table, int point, std::string_
     return Trace_description(table, point, true, decimal_separator);
 }
 
+std::string Trace_on_screen(const Signal_table& table, int point, const Oscilloscope& scope, double regulator_volts,
+    std::string_view decimal_separator)
+{
+    const bool dc_coupled = !scope.ac_coupling();
+    const auto steps = scope.trace(table, point, regulator_volts);
+    // The screen is 40 units high; a trace that moves less than a tenth of a
+    // division on it is a flat line to the eye.
+    constexpr double top = Scope_plot_height / 2.0, flat = 0.5;
+    double low = top, high = 0.0;
+    bool above = false, below = false, on_screen = false;
+    for (const Trace_step& step : steps) {
+        if (step.Y > top)
+            above = true;
+        else if (step.Y < 0.0)
+            below = true;
+        else {
+            on_screen = true;
+            low = std::min(low, step.Y);
+            high = std::max(high, step.Y);
+        }
+    }
+    if (steps.empty())
+        return Translate("Lesson", "no trace");
+    if (!on_screen)
+        return above ? Translate("Lesson", "no trace: it lay above the screen")
+                     : Translate("Lesson", "no trace: it lay below the screen");
+    std::string shown = high - low < flat
+        ? (dc_coupled ? With_arguments(Translate("Lesson", "flat line at %1 V"),
+                            { Volts(table.at(DC_row, point), decimal_separator) })
+                      : Translate("Lesson", "flat line"))
+        : Trace_description(table, point, dc_coupled, decimal_separator);
+    if (above || below)
+        shown = With_arguments(Translate("Lesson", "%1, partly off the screen"), { shown });
+    return shown;
+}
+
 Debrief Make_debrief(const Debrief_inputs& in)
 {
     Debrief d;
@@ -279,6 +382,7 @@ Debrief Make_debrief(const Debrief_inputs& in)
     d.tell_tale = in.Using_voltmeter ? Voltmeter_tell_tale(in, faulty, working, d.tell_tale_places)
                                      : Scope_tell_tale(in, faulty, working, d.tell_tale_places);
     d.ohmmeter = Ohmmeter_advice(in);
+    d.wrong_choices = Wrong_choices(in, faulty);
 
     for (const Probe_reading& probe : in.Probes) {
         if (probe.point < 1 || probe.point > Test_point_count || (probe.row != DC_row && probe.row != AC_row))
@@ -287,15 +391,21 @@ Debrief Make_debrief(const Debrief_inputs& in)
         row.point = Capitalised(Test_point_name(in.Supply_type, probe.point));
         row.setting = Row_name(probe.row);
         if (in.Using_voltmeter) {
-            row.seen = probe.shown;
+            row.seen = Shown_on_display(probe.shown);
             row.working = Volts(working.at(probe.row, probe.point), in.Decimal_separator);
             row.tell_tale = std::find(d.tell_tale_places.begin(), d.tell_tale_places.end(),
                                 Reading_place { probe.point, probe.row })
                 != d.tell_tale_places.end();
         } else {
             const bool dc_coupled = probe.row == DC_row;
-            row.seen = Trace_description(faulty, probe.point, dc_coupled, in.Decimal_separator);
-            row.working = Trace_description(working, probe.point, dc_coupled, in.Decimal_separator);
+            // Both at the student's settings, where they were kept.
+            const double regulator = in.Parameters.Regulator_voltage;
+            row.seen = probe.scope.gain() > 0.0
+                ? Trace_on_screen(faulty, probe.point, probe.scope, regulator, in.Decimal_separator)
+                : Trace_description(faulty, probe.point, dc_coupled, in.Decimal_separator);
+            row.working = probe.scope.gain() > 0.0
+                ? Trace_on_screen(working, probe.point, probe.scope, regulator, in.Decimal_separator)
+                : Trace_description(working, probe.point, dc_coupled, in.Decimal_separator);
             row.tell_tale = std::any_of(d.tell_tale_places.begin(), d.tell_tale_places.end(),
                 [&](const Reading_place& place) { return place.point == probe.point; });
         }

@@ -3,6 +3,7 @@
 #include "circuit/parameters.h"
 #include "circuit/signal_table.h"
 #include "exercise/probe_log.h"
+#include "instruments/oscilloscope.h"
 
 #include <string>
 #include <string_view>
@@ -44,6 +45,12 @@ int Ohmmeter_part_for(const std::string& Supply_type, int Fault_code);
 // cycle, on 12.74 V".
 std::string Trace_description(const Signal_table& table, int point, std::string_view decimal_separator = ".");
 
+// What the oscilloscope's screen showed of a point at these settings: the
+// shape in words where the screen showed it, a flat line where the gain made
+// it one, or no trace where it lay off the screen.
+std::string Trace_on_screen(const Signal_table& table, int point, const Oscilloscope& scope, double regulator_volts,
+    std::string_view decimal_separator = ".");
+
 // What the debrief is made from.
 struct Debrief_inputs {
     std::string Supply_type;
@@ -53,6 +60,8 @@ struct Debrief_inputs {
     std::vector<Probe_reading> Probes;
     // The meters' decimal separator: the lesson's numbers are written as they read.
     std::string Decimal_separator = ".";
+    // The answers graded wrong, as items of the answer list (1 the switch .. 11 D4).
+    std::vector<int> Parts_chosen_wrongly;
 };
 
 // One probed point: what the student saw and what a working supply shows there.
@@ -69,6 +78,7 @@ struct Debrief {
     std::string explanation; // two or three sentences
     std::string tell_tale; // the readings, or the traces, that give the fault away
     std::string ohmmeter; // empty when the voltages are enough
+    std::string wrong_choices; // why each part chosen wrongly was not it; empty when none was
     std::vector<Reading_place> tell_tale_places;
     std::vector<Probe_row> probes;
 };

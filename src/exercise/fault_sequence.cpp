@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise/fault_sequence.h"
 
+#include "common/translate.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -32,6 +34,18 @@ std::array<std::int16_t, 11> Draw_fault_sequence(Random_source& random, const st
 int Answer_item_of(int fault_code)
 {
     return fault_code == 6 ? 7 : fault_code;
+}
+
+std::string Answer_item_name(int item)
+{
+    static const char* const names[] = { Translatable("Velmora", "Switch"), Translatable("Velmora", "Fuse"),
+        Translatable("Velmora", "Transformer primary"), Translatable("Velmora", "Transformer secondary"),
+        Translatable("Velmora", "Capacitor C1"), Translatable("Velmora", "Resistor R1"),
+        Translatable("Velmora", "Regulator U1"), Translatable("Velmora", "Diode D1"),
+        Translatable("Velmora", "Diode D2"), Translatable("Velmora", "Diode D3"), Translatable("Velmora", "Diode D4") };
+    if (item < 1 || item > 11)
+        return {};
+    return Translate("Velmora", names[item - 1]);
 }
 
 } // namespace velmora

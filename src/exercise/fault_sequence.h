@@ -16,4 +16,8 @@ std::array<std::int16_t, 11> Draw_fault_sequence(Random_source& random, const st
 
 int Answer_item_of(int fault_code);
 
+// The part an item of the answer list names (1-based, as the list shows it:
+// 1 "Switch" .. 11 "Diode D4"), in the student's language; empty for none.
+std::string Answer_item_name(int item);
+
 } // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "exercise/board_controls.h"
 #include "exercise/scoring_texts.h"
+#include "exercise/spoken_texts.h"
 
 #include <array>
 #include <span>
@@ -191,10 +192,22 @@ void Session::select_radio_item(Control group, int index)
     if (ui_.selected_item(group) == index)
         return;
     ui_.select_item(group, index);
-    radio_item_clicked(group);
+    apply_radio_item(group);
 }
 
 void Session::radio_item_clicked(Control group)
+{
+    const int points_before = scorecard_.points();
+    apply_radio_item(group);
+    if (group == Control::Scope_Vertical_Gain_Radiogroup && !using_voltmeter_)
+        speak_reading(Vertical_gain_heard(ui_.selected_item(group)), points_before);
+    else if (group == Control::Scope_AC_DC_Selection)
+        speak_reading(using_voltmeter_ ? Test_point_heard(supply_.type(), probe_.point())
+                                       : Coupling_heard(scope_settings_.ac_coupling()),
+            points_before);
+}
+
+void Session::apply_radio_item(Control group)
 {
     switch (group) {
     case Control::answer_list:
@@ -216,6 +229,10 @@ void Session::radio_item_clicked(Control group)
 void Session::show_board_of_supply()
 {
     const std::string& type = supply_.type();
+    for (Control c : { Control::primary_side_of_transformer, Control::secondary_side_of_transformer,
+             Control::body_diode_1, Control::body_of_diode_2, Control::body_of_diode_3, Control::body_of_diode_4,
+             Control::body_of_resistor })
+        ui_.set_spoken_text(c, Ohmmeter_test_name(c, type));
     for (Control c : Diode_position_controls())
         if (!Board_carries(type, c))
             ui_.hide(c);

@@ -48,6 +48,8 @@ public:
     void close_information();
     void animate_menu_picture();
     void show_menu();
+    // The student's own results, from the record; Back returns to the menu.
+    void show_my_results();
     void exit_program();
     // Ctrl+Q or the window's close button: true when the program may end now
     // (an exercise in progress asks first, as "Quit exercise" does).
@@ -122,6 +124,12 @@ private:
     void set_up_supply();
     void show_board_of_supply();
     void charge_measurement();
+    // Says what the student now sees after an action: what changed, the
+    // reading or the trace, and what it cost since `points_before`.
+    void speak_reading(const std::string& what_changed, int points_before);
+    // The displays' words for a screen reader, kept to what they show.
+    void speak_displays();
+    void apply_radio_item(Control group);
     void read_instrument();
     void read_voltmeter();
     void read_oscilloscope();
@@ -138,6 +146,8 @@ private:
     void set_score_colour(Colour colour);
     void show_page(Page p);
     void show_on_voltmeter(const std::string& text);
+    void show_on_ohmmeter(const std::string& text);
+    void speak_ohmmeter_reading(const std::string& what_changed, int points_before);
     void show_instrument_of_exercise();
     void show_ohmmeter_with(Control board_picture, Control second_board_picture, Control ohmmeter_picture, int part);
     void hide_ohmmeter_parts();
@@ -170,6 +180,12 @@ private:
     bool menu_shows_bridge_ = true;
     // What the voltmeter's display shows while it is on.
     std::string voltmeter_shown_;
+    // What the scope's screen shows, in words.
+    std::string scope_words_;
+    // The part last taken to the ohmmeter: it has the focus back when the part is back.
+    Control part_on_ohmmeter_ = Control::body_of_resistor;
+    // What the ohmmeter's display shows while it reads.
+    std::string ohms_shown_;
     Colour name_prompt_colour_ = Colour::Black;
     std::string certificate_name_typed_;
     std::function<Completion_stamp()> completion_stamp_;

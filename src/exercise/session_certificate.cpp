@@ -28,6 +28,8 @@ void Session::show_certificate(const std::string& date_text, const std::string& 
     ui_.set_text(Control::Label_Time_of_day_completed, Completed_at_line(time_text));
     ui_.set_text(Control::Label_Date, Completed_on_line(date_text));
     ui_.set_text(Control::Label_time_on_task, Time_on_task_line(time_on_task_.seconds()));
+    // A teacher checks a printed certificate against the record by this code.
+    ui_.set_text(Control::Label_record_code, Record_code_line(Record_code_of(report_.attempt_id())));
 }
 
 bool Session::print_certificate()

@@ -19,6 +19,7 @@ Debrief Debrief_of_current_supply(const Session& session)
     in.Parameters = session.supply().parameters();
     in.Probes = session.probe_log().readings();
     in.Decimal_separator = session.decimal_separator();
+    in.Parts_chosen_wrongly = session.probe_log().parts_chosen_wrongly();
     return Make_debrief(in);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/translate.h"
+#include "exercise/fault_sequence.h"
 #include "exercise/scoring_texts.h"
 #include "exercise/session.h"
+#include "exercise/spoken_texts.h"
 
 namespace velmora {
 
@@ -27,6 +29,8 @@ void Session::grade_selected_part()
     const Scorecard::Grade grade = scorecard_.grade(right);
     if (grade != Scorecard::Grade::Refused)
         report_.part_chosen(chosen);
+    if (grade == Scorecard::Grade::Wrong || grade == Scorecard::Grade::Failed)
+        probe_log_.chose_wrongly(chosen);
     switch (grade) {
     case Scorecard::Grade::Right:
         report_graded_supply(true, scorecard_.total() - total_before);
@@ -66,6 +70,18 @@ void Session::grade_selected_part()
         return;
     }
     ui_.set_text(Control::User_Score_second_line, Total_score_text(scorecard_.total()));
+    Grading_heard heard;
+    heard.chosen_item = chosen >= 1 ? chosen : 0;
+    heard.right = grade == Scorecard::Grade::Right;
+    heard.wrong_tries = scorecard_.wrong_tries();
+    heard.failed = grade == Scorecard::Grade::Failed;
+    heard.right_item = Answer_item_of(problems_.fault_code());
+    heard.points_left = scorecard_.points();
+    heard.total = scorecard_.total();
+    std::string sentence = Grading_sentence(heard);
+    if (scorecard_.is_graded() && problems_.is_last())
+        sentence += " " + Translate("Velmora", "Your exercise is complete. Click the button below to proceed.");
+    ui_.announce(sentence);
 }
 
 // A graded supply is covered and locked; only "Next Power Supply" (or, after
@@ -77,6 +93,9 @@ void Session::close_graded_supply()
     ui_.show(Control::graded_supply_cover);
     ui_.show(Control::Score_page_text_cover_panel);
     ui_.show(Control::next_supply_button);
+    // The grading button is gone; the focus goes on, never to "Quit exercise",
+    // whose question Enter answers with Yes.
+    ui_.set_focus(Control::next_supply_button);
     if (problems_.is_last())
         offer_certificate();
 }
@@ -85,6 +104,8 @@ void Session::point_to_right_answer()
 {
     ui_.move(Control::right_answer_arrow, 425, 254 + 14 * problems_.fault_code());
     ui_.show(Control::right_answer_arrow);
+    ui_.set_spoken_text(Control::right_answer_arrow,
+        With_arguments(Translate("Velmora", "The correct part: %1"), { Answer_part_name(Answer_item_of(problems_.fault_code())) }));
 }
 
 void Session::offer_certificate()
@@ -139,6 +160,10 @@ void Session::next_supply()
     set_up_supply();
     ui_.enable(Control::notebook);
     scorecard_.start_supply();
+    // The next-supply button went under its cover: the board has the focus.
+    ui_.set_focus(Control::input_ac_l1);
+    ui_.announce(With_arguments(Translate("Velmora", "Power supply %1 of 10. 13 points are available."),
+        { std::to_string(problems_.current()) }));
 }
 
 void Session::quit_exercise()

@@ -2,6 +2,9 @@
 #include "common/translate.h"
 #include "exercise/board_controls.h"
 #include "exercise/session.h"
+#include "exercise/spoken_texts.h"
+#include "instruments/number_format.h"
+#include "instruments/trace_description.h"
 
 namespace velmora {
 
@@ -16,15 +19,44 @@ void Session::probe(int test_point)
     // A part on the ohmmeter has the board and the probe: the probe stays.
     if (ohmmeter_.has_part())
         return;
+    const int points_before = scorecard_.points();
     probe_.place_on(test_point);
     draw_probe();
     read_instrument();
     record_probe();
+    speak_reading(Test_point_heard(supply_.type(), test_point), points_before);
+}
+
+void Session::speak_reading(const std::string& what_changed, int points_before)
+{
+    std::string sentence = what_changed + ": ";
+    if (using_voltmeter_)
+        sentence += Volts_heard(Shown_on_display(voltmeter_shown_, Voltmeter_display_characters), voltmeter_.row()) + ".";
+    else
+        sentence += scope_words_;
+    if (const int charged = points_before - scorecard_.points(); charged > 0)
+        sentence += " " + Points_heard(charged, scorecard_.points());
+    ui_.announce(sentence);
+}
+
+void Session::speak_displays()
+{
+    // A hidden display, or one behind another page, says nothing.
+    if (page_ != Page::Workbench)
+        return;
+    if (using_voltmeter_)
+        ui_.set_spoken_text(Control::Voltmeter_Display,
+            ohmmeter_.has_part() ? Translate("Velmora", "Voltmeter off")
+                                 : Volts_heard(Shown_on_display(voltmeter_shown_, Voltmeter_display_characters),
+                                     voltmeter_.row()));
+    ui_.set_spoken_text(Control::ohmmeter_display,
+        ohmmeter_.is_on() ? Ohms_heard(Shown_on_display(ohms_shown_, Ohmmeter_display_characters))
+                          : Translate("Velmora", "Ohmmeter off"));
 }
 
 void Session::record_probe()
 {
-    probe_log_.record(probe_.point(), voltmeter_.row(), voltmeter_shown_);
+    probe_log_.record(probe_.point(), voltmeter_.row(), voltmeter_shown_, scope_settings_);
 }
 
 void Session::draw_probe()
@@ -61,6 +93,14 @@ void Session::show_on_voltmeter(const std::string& text)
 {
     voltmeter_shown_ = text;
     ui_.set_text(Control::Voltmeter_Display, text);
+    speak_displays();
+}
+
+void Session::show_on_ohmmeter(const std::string& text)
+{
+    ohms_shown_ = text;
+    ui_.set_text(Control::ohmmeter_display, text);
+    speak_displays();
 }
 
 void Session::meter_drift_tick()
@@ -72,7 +112,7 @@ void Session::meter_drift_tick()
         show_on_voltmeter(volts);
     const std::string ohms = ohmmeter_.reading().drifted(random_);
     if (ohmmeter_.is_on() && ohmmeter_.has_part())
-        ui_.set_text(Control::ohmmeter_display, ohms);
+        show_on_ohmmeter(ohms);
 }
 
 // ---- oscilloscope --------------------------------------------------------------------------------
@@ -86,9 +126,13 @@ void Session::read_oscilloscope()
     scope_.set_trace_colour(Colour::Blue);
     scope_.set_plot_colour(Colour::White);
     scope_.set_major_grid_colour(Colour::Green);
-    const auto trace = scope_settings_.trace(supply_.signal_table(), point, supply_.parameters().Regulator_voltage);
+    const Trace_inputs inputs
+        = scope_settings_.inputs(supply_.signal_table(), point, supply_.parameters().Regulator_voltage);
+    const auto trace = Synthesise_trace(inputs);
     if (trace.empty())
         return; // an unknown shape leaves the last picture on the screen
+    probe_log_.scope_changed(point, scope_settings_);
+    scope_words_ = Describe_trace(inputs, trace, decimal_separator());
     scope_.clear();
     for (const Trace_step& step : trace) {
         if (step.draw)
@@ -119,24 +163,32 @@ void Session::raise_trace()
 {
     scope_settings_.raise_trace();
     read_oscilloscope();
+    if (!using_voltmeter_)
+        speak_reading(Translate("Velmora", "Trace up"), scorecard_.points());
 }
 
 void Session::lower_trace()
 {
     scope_settings_.lower_trace();
     read_oscilloscope();
+    if (!using_voltmeter_)
+        speak_reading(Translate("Velmora", "Trace down"), scorecard_.points());
 }
 
 void Session::move_trace_left()
 {
     scope_settings_.move_trace_left();
     read_oscilloscope();
+    if (!using_voltmeter_)
+        speak_reading(Translate("Velmora", "Trace left"), scorecard_.points());
 }
 
 void Session::move_trace_right()
 {
     scope_settings_.move_trace_right();
     read_oscilloscope();
+    if (!using_voltmeter_)
+        speak_reading(Translate("Velmora", "Trace right"), scorecard_.points());
 }
 
 // While a part is on the ohmmeter the scope keeps its last picture.
@@ -162,6 +214,7 @@ void Session::test_part_on_ohmmeter(Control part)
     // and a graded supply's parts lie under the cover.
     if (!Board_carries(supply_.type(), part) || ohmmeter_.has_part() || scorecard_.is_graded())
         return;
+    part_on_ohmmeter_ = part;
     const std::string& type = supply_.type();
     const bool bridge = type == "bridge";
     const bool full_wave = type == "fullwave";
@@ -218,17 +271,31 @@ void Session::show_ohmmeter_with(
     ui_.show(ohmmeter_picture);
     ui_.disable(Control::Scope_AC_DC_Selection);
     freeze_oscilloscope();
+    speak_displays();
+    ui_.set_focus(Control::ohmmeter_on_button);
+    ui_.announce(With_arguments(Translate("Velmora", "%1 on the ohmmeter. Switching it on costs two points."),
+        { Ohmmeter_part_heard(part) }));
 }
 
 void Session::switch_ohmmeter_on()
 {
     // Switching on costs two points, once per part on the meter.
+    const int points_before = scorecard_.points();
     if (ohmmeter_.switch_on()) {
         report_.ohmmeter_used();
         charge_measurement();
         charge_measurement();
     }
     read_ohmmeter();
+    speak_ohmmeter_reading(Translate("Velmora", "Ohmmeter on"), points_before);
+}
+
+void Session::speak_ohmmeter_reading(const std::string& what_changed, int points_before)
+{
+    std::string sentence = what_changed + ": " + Ohms_heard(Shown_on_display(ohms_shown_, Ohmmeter_display_characters)) + ".";
+    if (const int charged = points_before - scorecard_.points(); charged > 0)
+        sentence += " " + Points_heard(charged, scorecard_.points());
+    ui_.announce(sentence);
 }
 
 void Session::reverse_ohmmeter_leads()
@@ -238,24 +305,29 @@ void Session::reverse_ohmmeter_leads()
         ui_.show(Control::plus_minus_reversed);
     else
         ui_.hide(Control::plus_minus_reversed);
-    if (ohmmeter_.is_on())
+    if (ohmmeter_.is_on()) {
         read_ohmmeter();
+        speak_ohmmeter_reading(Translate("Velmora", "Test leads swapped"), scorecard_.points());
+    } else
+        ui_.announce(Translate("Velmora", "Test leads swapped."));
 }
 
 void Session::switch_ohmmeter_off()
 {
     leave_ohmmeter();
+    ui_.set_focus(part_on_ohmmeter_);
 }
 
 void Session::put_part_back()
 {
     leave_ohmmeter();
+    ui_.set_focus(part_on_ohmmeter_);
 }
 
 void Session::read_ohmmeter()
 {
     if (const auto text = ohmmeter_.read(supply_.parameters(), problems_.fault_code(), random_))
-        ui_.set_text(Control::ohmmeter_display, *text);
+        show_on_ohmmeter(*text);
 }
 
 void Session::hide_ohmmeter_parts()
@@ -282,6 +354,7 @@ void Session::leave_ohmmeter()
     if (voltmeter_was_off)
         ui_.set_text(Control::Voltmeter_Display, voltmeter_shown_);
     ui_.set_text(Control::ohmmeter_display, Translate("Velmora", "OFF"));
+    speak_displays();
     ui_.enable(Control::Scope_AC_DC_Selection);
     // Leaving the ohmmeter (or the exercise) gives the grading button back
     // only to a supply that still waits for its grade.

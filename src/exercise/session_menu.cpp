@@ -22,10 +22,17 @@ void Session::show_menu()
     show_page(Page::Menu);
 }
 
+void Session::show_my_results()
+{
+    close_information();
+    show_page(Page::My_results);
+}
+
 void Session::show_page(Page p)
 {
     page_ = p;
     ui_.show_page(p);
+    speak_displays();
 }
 
 bool Session::may_close_program()

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "instruments/number_format.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -78,6 +81,31 @@ double Parse_general(const std::string& text, std::string_view decimal_separator
         ++first;
     std::from_chars(first, s.c_str() + s.size(), value);
     return value;
+}
+
+std::string Shown_on_display(const std::string& text, int cells)
+{
+    // Characters, not bytes: a separator may be several bytes of UTF-8.
+    const auto starts = [](const std::string& t) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80)
+                at.push_back(i);
+        return at;
+    };
+    const std::vector<std::size_t> characters = starts(text);
+    if (static_cast<int>(characters.size()) <= cells)
+        return text;
+    const std::size_t e = text.find('E');
+    const std::string exponent = e == std::string::npos ? std::string() : text.substr(e);
+    const std::string mantissa = text.substr(0, e);
+    const int keep = cells - static_cast<int>(starts(exponent).size());
+    const std::vector<std::size_t> kept = starts(mantissa);
+    std::string shown = keep < static_cast<int>(kept.size()) ? mantissa.substr(0, kept[static_cast<std::size_t>(std::max(keep, 1))]) : mantissa;
+    // A separator with no digit after it is not a reading's last character.
+    while (!shown.empty() && !std::isdigit(static_cast<unsigned char>(shown.back())))
+        shown.pop_back();
+    return shown + exponent;
 }
 
 } // namespace velmora

@@ -14,7 +14,19 @@ std::string General_format(double value, int precision, std::string_view decimal
 // Reads back a text written by General_format with the same separator.
 double Parse_general(const std::string& text, std::string_view decimal_separator = ".");
 
+// What a meter's display shows of a reading: its first `cells` characters
+// (a sign and the decimal separator take one each), with the decimal
+// exponent of a scientific text kept whole after as many digits as fit. The
+// voltmeter's display has room for eight: fifteen digits of drift or eight
+// of a reading beside a sign and a separator do not fit, and the student
+// sees only these.
+std::string Shown_on_display(const std::string& text, int cells = 8);
+
 constexpr int Reading_precision = 8;
 constexpr int Drift_precision = 15;
+
+// How many character cells the meters' display windows have.
+constexpr int Voltmeter_display_characters = 8;
+constexpr int Ohmmeter_display_characters = 10;
 
 } // namespace velmora

@@ -39,6 +39,11 @@ std::vector<Trace_step> Oscilloscope::trace(const Signal_table& table, int point
 {
     if (point < 1 || point > Test_point_count)
         return {};
+    return Synthesise_trace(inputs(table, point, regulator_volts));
+}
+
+Trace_inputs Oscilloscope::inputs(const Signal_table& table, int point, double regulator_volts) const
+{
     Trace_inputs in;
     in.V_dc = table.at(DC_row, point);
     in.V_ac = table.at(AC_row, point);
@@ -48,7 +53,7 @@ std::vector<Trace_step> Oscilloscope::trace(const Signal_table& table, int point
     in.ac_coupling = ac_coupling_;
     in.P_v = vertical_;
     in.P_h = horizontal_;
-    return Synthesise_trace(in);
+    return in;
 }
 
 } // namespace velmora

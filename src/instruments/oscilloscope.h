@@ -31,6 +31,8 @@ public:
     // The polyline of the test point's signal under these settings; empty for
     // a point off the table or a shape the scope does not know.
     std::vector<Trace_step> trace(const Signal_table& table, int point, double regulator_volts) const;
+    // What that trace is drawn from.
+    Trace_inputs inputs(const Signal_table& table, int point, double regulator_volts) const;
 
 private:
     friend struct Test_access;

@@ -4,6 +4,8 @@
 #include "common/translate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 
 namespace velmora {
@@ -59,6 +61,47 @@ bool Test_point_shown_on(int number, const std::string& Supply_type)
     if (Supply_type == "fullwave")
         return std::find(full_wave_hidden.begin(), full_wave_hidden.end(), number) == full_wave_hidden.end();
     return true;
+}
+
+} // namespace velmora
+
+namespace velmora {
+
+int Nearest_test_point(int from, Board_direction direction, const std::string& Supply_type)
+{
+    if (from < 1 || from > 24)
+        return from;
+    const auto middle = [](const Test_point& tp) {
+        return std::pair<double, double> { tp.area.left + tp.area.width / 2.0, tp.area.top + tp.area.height / 2.0 };
+    };
+    const auto [x0, y0] = middle(Test_point_for(from));
+    int best = from;
+    double best_distance = 0.0;
+    for (const Test_point& tp : Test_points()) {
+        if (tp.number == from || !Test_point_shown_on(tp.number, Supply_type))
+            continue;
+        const auto [x, y] = middle(tp);
+        const double dx = x - x0;
+        const double dy = y - y0;
+        // Along the direction, and further along it than across it.
+        double along = 0.0;
+        double across = 0.0;
+        switch (direction) {
+        case Board_direction::Left: along = -dx; across = dy; break;
+        case Board_direction::Right: along = dx; across = dy; break;
+        case Board_direction::Up: along = -dy; across = dx; break;
+        case Board_direction::Down: along = dy; across = dx; break;
+        }
+        if (along <= 0.0 || std::abs(across) > along)
+            continue;
+        // Points straight ahead are nearer than the same distance off to the side.
+        const double distance = along + 2.0 * std::abs(across);
+        if (best == from || distance < best_distance) {
+            best = tp.number;
+            best_distance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace velmora

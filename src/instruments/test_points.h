@@ -30,3 +30,14 @@ constexpr int Main_ground_point = 3;
 bool Test_point_shown_on(int number, const std::string& Supply_type);
 
 } // namespace velmora
+
+namespace velmora {
+
+enum class Board_direction { Left, Right, Up, Down };
+
+// The test point a keyboard arrow moves to from `from`: the nearest one whose
+// middle lies in that direction (within 45 degrees of it) among those the
+// board shows; `from` itself when there is none.
+int Nearest_test_point(int from, Board_direction direction, const std::string& Supply_type);
+
+} // namespace velmora

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/record_queries.h"
 
+#include "exercise/certificate_texts.h"
+
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -72,8 +74,7 @@ void Bind_filter(QSqlQuery& q, const Results_filter& f)
 
 QString Record_code(const QUuid& attempt)
 {
-    const QString hex = attempt.toString(QUuid::Id128).left(8).toUpper();
-    return hex.left(4) + u'-' + hex.mid(4);
+    return QString::fromStdString(Record_code_of(attempt.toString(QUuid::WithoutBraces).toStdString()));
 }
 
 std::vector<Attempt_row> Record_queries::attempts_of_student(const QString& name) const

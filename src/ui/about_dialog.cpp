@@ -2,6 +2,8 @@
 #include "ui/about_dialog.h"
 
 #include "build_info.h"
+#include "ui/builders.h"
+#include "ui/design_stage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace velmora::ui {
 
@@ -18,8 +22,12 @@ About_dialog::About_dialog(QWidget* parent)
     setObjectName(QStringLiteral("About_dialog"));
     setWindowTitle(QCoreApplication::translate("Velmora", "About Velmora"));
 
+    // In the screens' type and at their scale, as the help it opens from.
+    const double s = Shown_screen_scale(parent);
+    setFont(Scaled_font(Ui_font(13), s));
+    const int icon_size = static_cast<int>(std::lround(64 * s));
     auto* icon = new QLabel(this);
-    icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
+    icon->setPixmap(QApplication::windowIcon().pixmap(icon_size, icon_size));
     icon->setAlignment(Qt::AlignTop);
 
     const QString version = QString::fromLatin1(Program_version);
@@ -55,7 +63,7 @@ About_dialog::About_dialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);
-    setMinimumWidth(460);
+    setMinimumWidth(static_cast<int>(std::lround(460 * s)));
 }
 
 } // namespace velmora::ui

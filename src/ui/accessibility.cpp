@@ -17,6 +17,8 @@ namespace velmora::ui {
 
 namespace {
 const char* const Decorative_property = "velmora_decorative";
+// The window's one speaker of sentences (Announce).
+const char* const Announcer_name = "Screen_reader_announcer";
 
 bool Is_plain_widget(const QObject* o)
 {
@@ -49,7 +51,7 @@ private:
         QList<QWidget*> list;
         for (QObject* o : widget()->children()) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (!w || w->isWindow() || Is_decorative(w))
+            if (!w || w->isWindow() || Is_decorative(w) || w->objectName() == QLatin1String(Announcer_name))
                 continue;
             // Of the window's pages only the one shown is there to read.
             if (w->isHidden() && qobject_cast<Design_stage*>(w))
@@ -70,6 +72,8 @@ QAccessibleInterface* Screen_part_factory(const QString&, QObject* object)
         return nullptr;
     if (qobject_cast<Program_window*>(w))
         return new Screen_part(w, QAccessible::Window);
+    if (w->objectName() == QLatin1String(Announcer_name))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (qobject_cast<Design_stage*>(w))
         return new Screen_part(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     if (qobject_cast<Radio_group*>(w))
@@ -133,67 +137,27 @@ bool Is_reachable(const QWidget* w)
     return false;
 }
 
-namespace {
-// The control that carries an announcement, and its own description.
-struct Announcing {
-    QPointer<QWidget> control;
-    QString own_description;
-};
-
-Announcing& Carrier()
-{
-    static Announcing carrier;
-    return carrier;
-}
-
-void Give_description_back()
-{
-    Announcing& carrier = Carrier();
-    if (carrier.control)
-        carrier.control->setAccessibleDescription(carrier.own_description);
-    carrier.control = nullptr;
-}
-} // namespace
-
 void Announce(const QString& sentence)
 {
     QWidget* focused = QApplication::focusWidget();
-    if (!focused || sentence.trimmed().isEmpty())
+    QWidget* window = focused ? focused->window() : QApplication::activeWindow();
+    if (!window || sentence.trimmed().isEmpty())
         return;
-    Announcing& carrier = Carrier();
-    if (carrier.control != focused) {
-        Give_description_back();
-        carrier.control = focused;
-        carrier.own_description = focused->accessibleDescription();
-        static bool watching = false;
-        if (!watching) {
-            QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
-                if (old && old == Carrier().control)
-                    Give_description_back();
-            });
-            watching = true;
-        }
+    auto* announcer = window->findChild<QWidget*>(QLatin1String(Announcer_name), Qt::FindDirectChildrenOnly);
+    if (!announcer) {
+        // Draws nothing, takes no click and no focus: only a screen reader knows it.
+        announcer = new QWidget(window);
+        announcer->setObjectName(QLatin1String(Announcer_name));
+        announcer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer->setFocusPolicy(Qt::NoFocus);
+        announcer->setGeometry(0, 0, 1, 1);
     }
-    // A reader speaks a description that changed: the same reading twice is
-    // cleared first, so that it is heard twice.
-    focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(sentence);
-}
-
-QString Part_name_from_hint(const QString& hint)
-{
-    QString name = hint.trimmed();
-    for (const QString& prefix :
-        { QStringLiteral("Double click to "), QCoreApplication::translate("Velmora", "Double click to ") })
-        if (name.startsWith(prefix)) {
-            name = name.mid(prefix.size());
-            break;
-        }
-    if (name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    if (!name.isEmpty())
-        name[0] = name[0].toUpper();
-    return name;
+    // A notification that appears is spoken whatever has the focus; shown
+    // again, the same sentence is heard again.
+    announcer->hide();
+    announcer->setAccessibleName(sentence);
+    announcer->show();
+    announcer->lower();
 }
 
 } // namespace velmora::ui

@@ -18,14 +18,10 @@ bool Is_decorative(const QWidget* w);
 // shown control of its window lies over it.
 bool Is_reachable(const QWidget* w);
 
-// Says a sentence to a screen reader at once. Qt 6.4 has no announcement
-// event; screen readers speak a change of the focused control's description,
-// so the sentence becomes that description until the focus moves on, when
-// the control gets its own back.
+// Says a sentence to a screen reader at once, whatever has the focus. Qt 6.4
+// has no announcement event, and its name and description changes reach
+// Orca without the new text; a notification that appears is spoken, so the
+// sentence is the name of a notification of the window shown anew.
 void Announce(const QString& sentence);
-
-// What a part on the board is called for a screen reader, from its mouse
-// hint: "Double click to ohmmeter test D1." names "Ohmmeter test D1".
-QString Part_name_from_hint(const QString& hint);
 
 } // namespace velmora::ui

@@ -73,16 +73,18 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     certificate_ = new Certificate_screen();
     splash_ = new Splash_screen();
     menu_ = new Menu_screen();
+    my_results_ = new My_results_screen();
     window_->add_page(Page::Workbench, workbench_);
     window_->add_page(Page::Certificate, certificate_);
     window_->add_page(Page::Splash, splash_);
     window_->add_page(Page::Menu, menu_);
+    window_->add_page(Page::My_results, my_results_);
     window_->show_page(Page::Splash);
     placement_ = std::make_unique<Window_placement>(*window_);
     if (!windowed_.isEmpty())
         placement_->set_windowed_at(QPoint(0, 0), windowed_);
 
-    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, 4>{workbench_, certificate_, splash_, menu_},
+    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, Page_count>{workbench_, certificate_, splash_, menu_, my_results_},
                                         workbench_->drift_timer());
     panel_->on_show_page = [this](Page p) { show_page(p); };
     panel_->on_close_program = [this] { window_->close_now(); };
@@ -90,18 +92,14 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     // Whatever character the system separates decimals with, in UTF-8.
     const QString separator = locale.decimalPoint();
     session_->set_decimal_separator(separator.isEmpty() ? std::string(".") : separator.toStdString());
-    session_->set_completion_stamp([] {
-        const QLocale system = QLocale::system();
-        const QDateTime now = QDateTime::currentDateTime();
-        return Session::Completion_stamp { system.toString(now.date(), Short_date_format(system)).toStdString(),
-            system.toString(now.time(), Long_time_format_without_zone(system)).toStdString() };
-    });
+    session_->set_completion_stamp([] { return Completion_stamp_of(QDateTime::currentDateTime()); });
     window_->may_close = [this] { return session_->may_close_program(); };
 
     workbench_->connect_to(*session_);
     certificate_->connect_to(*session_);
     splash_->connect_to(*session_);
     menu_->connect_to(*session_);
+    my_results_->connect_to(*session_);
 
     session_->set_up_workbench();
     session_->set_up_certificate();
@@ -181,7 +179,24 @@ void Application::show_page(Page p)
         certificate_->set_backdrop(workbench_->grab());
     if (p == Page::Workbench)
         workbench_->name_test_points_for(session_->supply_type());
+    // The results as the record has them now, the attempt just made too.
+    if (p == Page::My_results)
+        my_results_->refresh();
     window_->show_page(p);
+}
+
+void Application::use_record(record::Local_record* record, int waiting)
+{
+    record_ = record;
+    my_results_->set_record(record);
+    show_record_status(waiting);
+}
+
+void Application::show_record_status(int waiting)
+{
+    const QString status = Record_status_text(record_, waiting);
+    menu_->show_record_status(status);
+    my_results_->show_status(status);
 }
 
 } // namespace velmora::ui

@@ -4,6 +4,7 @@
 #include "exercise/session.h"
 #include "ui/certificate_screen.h"
 #include "ui/menu_screens.h"
+#include "ui/my_results_screen.h"
 #include "ui/program_window.h"
 #include "ui/qt_panel.h"
 #include "ui/window_placement.h"
@@ -39,10 +40,17 @@ public:
     Certificate_screen& certificate() { return *certificate_; }
     Splash_screen& splash() { return *splash_; }
     Menu_screen& menu() { return *menu_; }
+    My_results_screen& my_results() { return *my_results_; }
     Session& session() { return *session_; }
     Qt_panel& panel() { return *panel_; }
     Window_placement& placement() { return *placement_; }
     Desktop_shortcuts& shortcuts() { return *shortcuts_; }
+
+    // The record My results reads, and whose state the menu shows; `waiting`
+    // results wait for the class server now.
+    void use_record(record::Local_record* record, int waiting);
+    // After every try to send: how many results still wait.
+    void show_record_status(int waiting);
 
 private:
     void show_page(Page p);
@@ -56,6 +64,8 @@ private:
     Certificate_screen* certificate_ = nullptr;
     Splash_screen* splash_ = nullptr;
     Menu_screen* menu_ = nullptr;
+    My_results_screen* my_results_ = nullptr;
+    record::Local_record* record_ = nullptr;
     std::unique_ptr<Qt_panel> panel_;
     Steady_clock clock_;
     std::unique_ptr<Session> session_;

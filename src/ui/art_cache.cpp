@@ -146,6 +146,7 @@ const char* const Artwork_words[] = {
     QT_TRANSLATE_NOOP("Artwork", "Exit Program"),
     QT_TRANSLATE_NOOP("Artwork", "Information"),
     QT_TRANSLATE_NOOP("Artwork", "Instructions"),
+    QT_TRANSLATE_NOOP("Artwork", "My Results"),
     QT_TRANSLATE_NOOP("Artwork", "CANCEL"),
     QT_TRANSLATE_NOOP("Artwork", "OFF"),
     QT_TRANSLATE_NOOP("Artwork", "ON"),

@@ -32,6 +32,13 @@ QString Short_date_format(const QLocale& locale)
     return locale.dateFormat(QLocale::ShortFormat);
 }
 
+Session::Completion_stamp Completion_stamp_of(const QDateTime& local_time)
+{
+    const QLocale system = QLocale::system();
+    return Session::Completion_stamp { system.toString(local_time.date(), Short_date_format(system)).toStdString(),
+        system.toString(local_time.time(), Long_time_format_without_zone(system)).toStdString() };
+}
+
 namespace {
 QString Name(Control c)
 {
@@ -111,6 +118,7 @@ Certificate_screen::Certificate_screen()
     ok->setAccessibleName(QCoreApplication::translate("Velmora", "OK"));
     Make_button(root, Name(Control::Quit_without_printing), { 158, 352, 105, 24 },
         QCoreApplication::translate("Velmora", "Quit without printing"), Ui_font(11));
+    Make_label(root, Name(Control::Label_record_code), { 32, 332, 280, 14 }, {}, Ui_font(10), Qt::black);
     embed_design();
 }
 
@@ -154,6 +162,15 @@ void Certificate_screen::connect_to(Session& session)
 void Certificate_screen::print(Session& session)
 {
     auto* name = form_->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
+    const Print_result result = print_form(QDateTime::currentDateTime());
+    Set_colours(name, Qt::black, Qt::white);
+    session.certificate_printed(result.outcome);
+    Tell_outcome(result, window(), scale());
+}
+
+Print_result Certificate_screen::print_form(const QDateTime& when)
+{
+    auto* name = form_->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
     // Unframed, the name reads as printed on the certificate; a long name
     // gets a smaller letter so that all of it is on the paper.
     Set_colours(name, Qt::black, QColor());
@@ -169,22 +186,46 @@ void Certificate_screen::print(Session& session)
     name->setCursorPosition(0);
     // Read-only, the box draws no text cursor onto the paper.
     name->setReadOnly(true);
-    const Print_result result = Print_certificate(*form_, QDateTime::currentDateTime());
+    const Print_result result = Print_certificate(*form_, when);
     name->setReadOnly(false);
     name->setFont(normal);
-    Set_colours(name, Qt::black, Qt::white);
-    session.certificate_printed(result.outcome);
-    if (!result.message.isEmpty()) {
-        auto* box
-            = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
-                QCoreApplication::translate("Velmora", "Certificate Printing"), result.message, QMessageBox::Ok, window());
-        box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
-                                                                   : QStringLiteral("Certificate_saved_message"));
-        box->setFont(Scaled_font(Ui_font(11), scale()));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        // In front of the window, with the keyboard, until the student has read it.
-        box->open();
-    }
+    return result;
+}
+
+Print_result Certificate_screen::print_copy(const Certificate_copy& copy)
+{
+    const auto set = [this](Control c, const std::string& text) {
+        form_->findChild<QWidget*>(Name(c))->setProperty("text", QString::fromStdString(text));
+    };
+    const Session::Completion_stamp stamp = Completion_stamp_of(copy.completed);
+    if (const auto line = Exercise_line(copy.supply_type.toStdString(), copy.using_voltmeter))
+        set(Control::Label_Instrument_and_PS_Type, *line);
+    set(Control::Label_Score_for_exercise, Score_line(copy.score));
+    set(Control::Label_time_on_task, Time_on_task_line(copy.seconds_on_task));
+    set(Control::Label_Date, Completed_on_line(stamp.date_text));
+    set(Control::Label_Time_of_day_completed, Completed_at_line(stamp.time_text));
+    set(Control::Label_record_code, Record_code_line(copy.record_code.toStdString()));
+    set(Control::User_name_edit_box, Awarded_to_prefix() + copy.student_name.toStdString());
+    for (Control c : { Control::Memo_Please_type_your_name, Control::OK_to_print_certificate,
+             Control::Quit_without_printing })
+        form_->findChild<QWidget*>(Name(c))->hide();
+    auto* name = form_->findChild<QLineEdit*>(Name(Control::User_name_edit_box));
+    name->setFrame(false);
+    return print_form(copy.completed);
+}
+
+void Certificate_screen::Tell_outcome(const Print_result& result, QWidget* over, double scale)
+{
+    if (result.message.isEmpty())
+        return;
+    auto* box = new QMessageBox(result.outcome == Print_outcome::Failed ? QMessageBox::Warning : QMessageBox::Information,
+        QCoreApplication::translate("Velmora", "Certificate Printing"), result.message, QMessageBox::Ok, over);
+    box->setObjectName(result.outcome == Print_outcome::Failed ? QStringLiteral("Certificate_not_saved_message")
+                                                               : QStringLiteral("Certificate_saved_message"));
+    box->setFont(Scaled_font(Ui_font(11), scale));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // In front of the window, with the keyboard, until the student has read it.
+    box->open();
 }
 
 } // namespace velmora::ui

@@ -37,6 +37,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Tab goes round the lesson's own controls until it is closed.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
@@ -44,6 +46,12 @@ private:
     void fill_table(const Debrief& debrief);
     // Sizes the text and the table to the lesson and the screen's scale.
     void lay_out();
+    // Sets the table in type of `pixels` (design units), its columns to its
+    // width and its rows to their cells.
+    void size_table(int pixels);
+    void fit_rows();
+    // The height, in design units, of the lesson's text in type of `pixels`.
+    int measure_text(int pixels);
     QWidget* board_;
     QLabel* title_;
     QPushButton* close_;

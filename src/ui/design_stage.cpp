@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/design_stage.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+
 #include "ui/accessibility.h"
 #include "ui/widgets.h"
 
@@ -21,6 +24,7 @@ namespace {
 // the widgets themselves carry the scaled ones.
 const char* const Design_rect_property = "velmora_design_rect";
 const char* const Design_font_property = "velmora_design_font";
+const char* const Only_whole_property = "velmora_only_whole";
 const char* const Design_line_width_property = "velmora_design_line_width";
 const char* const Focus_policy_property = "velmora_focus_policy";
 
@@ -170,6 +174,61 @@ void Design_stage::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     apply_scale();
+    show_what_fits_whole();
+}
+
+void Design_stage::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    // The screens and their scenery fill a window from 4:3 to 16:9. Wider,
+    // a pegboard wall stands beyond the scenery; taller, the bench's front
+    // edge runs under the screen: no shape of window shows bare ground.
+    const double s = scale_ > 0 ? scale_ : 1.0;
+    const double scenery_right = design_size_.width() * 4.0 / 3.0 * s;
+    const double design_bottom = design_size_.height() * s;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (bench_edge_ && height() > design_bottom + 2 * s) {
+        const QRectF edge(0, design_bottom, width(), height() - design_bottom);
+        QLinearGradient wood(edge.topLeft(), edge.bottomLeft());
+        wood.setColorAt(0, QColor(150, 154, 160));
+        wood.setColorAt(std::min(1.0, 6 * s / edge.height()), QColor(120, 124, 130));
+        wood.setColorAt(1, QColor(96, 100, 106));
+        p.fillRect(edge, wood);
+        p.setPen(QPen(QColor(226, 228, 232), std::max(1.0, s)));
+        p.drawLine(QPointF(0, design_bottom + 0.5 * s), QPointF(width(), design_bottom + 0.5 * s));
+    }
+    if (width() > scenery_right + 2 * s) {
+        const QRectF wall(scenery_right, 0, width() - scenery_right, std::min<double>(height(), design_bottom));
+        p.fillRect(wall, QColor(164, 168, 172));
+        p.fillRect(QRectF(wall.left(), 0, 3 * s, wall.height()), QColor(120, 124, 130));
+        p.fillRect(QRectF(wall.left() + 3 * s, 0, 1 * s, wall.height()), QColor(214, 216, 220));
+        p.setPen(Qt::NoPen);
+        const double pitch = 16 * s, hole = 1.6 * s;
+        for (double y = pitch / 2; y < wall.height(); y += pitch)
+            for (double x = wall.left() + 4 * s + pitch / 2; x < wall.right(); x += pitch) {
+                p.setBrush(QColor(232, 234, 236));
+                p.drawEllipse(QPointF(x + 0.4 * s, y + 0.4 * s), hole, hole);
+                p.setBrush(QColor(78, 82, 88));
+                p.drawEllipse(QPointF(x, y), hole, hole);
+            }
+    }
+}
+
+void Design_stage::show_only_whole(QWidget* w)
+{
+    w->setProperty(Only_whole_property, true);
+}
+
+void Design_stage::show_what_fits_whole()
+{
+    // A few design units over the edge are rounding, or a frame's edge.
+    const int slack = static_cast<int>(std::ceil(4 * scale_));
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->property(Only_whole_property).toBool()) {
+            const QRect on_screen(w->mapTo(this, QPoint(0, 0)), w->size());
+            w->setVisible(on_screen.right() <= rect().right() + slack && on_screen.bottom() <= rect().bottom() + slack);
+        }
 }
 
 void Design_stage::apply_scale()
@@ -200,6 +259,12 @@ void Design_stage::place_children(QWidget* parent, QPointF parent_origin) const
             place_children(w, QPointF());
         }
     }
+}
+
+void Design_stage::set_design_font(QWidget* w, const QFont& design_font)
+{
+    w->setProperty(Design_font_property, design_font);
+    w->setFont(Scaled_font(design_font, Design_scale(w)));
 }
 
 QRect Design_stage::design_rect(const QWidget* w)
@@ -245,6 +310,15 @@ double Design_scale(const QWidget* w)
         if (page_scale.isValid())
             return page_scale.toDouble();
     }
+    return 1.0;
+}
+
+double Shown_screen_scale(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        for (const Design_stage* stage : w->findChildren<const Design_stage*>())
+            if (stage->isVisible() && stage->scale() > 0)
+                return stage->scale();
     return 1.0;
 }
 

@@ -41,6 +41,16 @@ public:
     static void move_in_design(QWidget* w, QPoint design_top_left);
     // Gives a control, new or laid out before, its place in design units.
     static void set_design_rect(QWidget* w, const QRect& design_rect);
+    // Runs the bench's front edge under the design on windows taller than
+    // 4:3 (a screen whose own pictures reach below the design does without).
+    void show_bench_edge() { bench_edge_ = true; }
+    // Marks a picture beyond the design (scenery for wide windows) to be
+    // shown only while the window holds it whole: a panel cut at the
+    // window's edge would cut its words.
+    static void show_only_whole(QWidget* w);
+    // Gives a control a font of the design, applied now at its screen's scale
+    // and again at every new scale.
+    static void set_design_font(QWidget* w, const QFont& design_font);
     // Takes a part built after the screen (in design units, as the builders
     // build) into the design, at the screen's present scale.
     void embed_part(QWidget* part);
@@ -50,6 +60,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     // Takes the geometry and fonts the builders gave, which are in design
     // units, as the design; each screen calls it once its controls are built.
@@ -58,8 +69,10 @@ protected:
 private:
     void apply_scale();
     void place_children(QWidget* parent, QPointF parent_origin) const;
+    void show_what_fits_whole();
     QSize design_size_;
     double scale_ = 1.0;
+    bool bench_edge_ = false;
     QWidget* first_focus_ = nullptr;
 };
 
@@ -69,6 +82,9 @@ inline constexpr const char* Page_scale_property = "velmora_page_scale";
 // The scale of the screen a widget is on (through its parents, so a dialog
 // opened over a screen takes its scale); 1 for widgets on no screen.
 double Design_scale(const QWidget* w);
+// The scale of the screen shown in the program window a widget belongs to,
+// for dialogs opened over it that are no part of a screen; 1 for none.
+double Shown_screen_scale(const QWidget* w);
 // A font of the design scaled for the screen a widget is on.
 QFont Scaled_font(const QFont& design_font, double scale);
 

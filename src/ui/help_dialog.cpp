@@ -2,14 +2,19 @@
 #include "ui/help_dialog.h"
 
 #include "ui/about_dialog.h"
+#include "ui/builders.h"
+#include "ui/design_stage.h"
 #include "ui/help_texts.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace velmora::ui {
 
@@ -26,9 +31,27 @@ QPlainTextEdit* Text_page(const QString& name, const QString& text)
 QString Keys_text()
 {
     return QCoreApplication::translate("Velmora",
+        "EVERY SCREEN\n"
         "F1\tThis help, from every screen.\n"
         "F11\tFull screen, or a normal window that keeps its size and place.\n"
-        "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n");
+        "Ctrl+Q\tQuit Velmora. During an exercise it asks first, as \"Quit exercise\" does.\n"
+        "Tab, Shift+Tab\tThe next or the previous control, round the screen.\n"
+        "Enter, Space\tPress the control with the focus.\n"
+        "\n"
+        "MENU\n"
+        "Enter, Space\tStart the exercise with the focus, or open Information or Instructions.\n"
+        "Escape\tClose the information panel.\n"
+        "\n"
+        "WORKBENCH\n"
+        "1 to 24\tType a test point's number to probe it; 1 and 2 wait a moment for a second digit.\n"
+        "Arrow keys\tOn a test point: the nearest test point in that direction on the board.\n"
+        "Enter, Space\tOn a test point: probe it. On a part: put it on the ohmmeter.\n"
+        "Arrow keys\tIn DC or AC, the volts/div and the part list: choose.\n"
+        "Escape\tIn the lesson: close it. In the question after \"Quit exercise\": No.\n"
+        "\n"
+        "CERTIFICATE\n"
+        "Enter\tIn the name: print the certificate.\n"
+        "Escape\tLeave without printing.\n");
 }
 
 } // namespace
@@ -61,7 +84,18 @@ Help_dialog::Help_dialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addWidget(buttons);
-    resize(620, 460);
+    // In the screens' type and at their scale: help read beside a 4K
+    // screen is as large as the screen's own text, and its tabs have the
+    // room their titles take.
+    const double s = Shown_screen_scale(parent);
+    setFont(Scaled_font(Ui_font(13), s));
+    pages->tabBar()->setExpanding(false);
+    pages->setUsesScrollButtons(false);
+    QSize size = (QSizeF(620, 460) * s).toSize();
+    size.setWidth(std::max(size.width(), pages->tabBar()->sizeHint().width() + 2 * layout->contentsMargins().left()));
+    if (parent)
+        size = size.boundedTo(parent->window()->size());
+    resize(size);
 }
 
 } // namespace velmora::ui

@@ -25,7 +25,8 @@ Splash_screen::Splash_screen() : Design_stage(QSize(640, 480), Qt::white)
     Make_picture(root, QStringLiteral("Image3"), {95, 384, 76, 48}, QStringLiteral("splash_logo"));
     Make_picture(root, QStringLiteral("Image2"), {8, 428, 245, 17}, QStringLiteral("splash_small_print"));
     // Beyond the 640 x 480 design: seen on wide screens only.
-    Make_picture(root, QStringLiteral("Splash_wide_panel"), {640, 0, 214, 480}, QStringLiteral("splash_wide_panel"));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Splash_wide_panel"), {640, 0, 214, 480}, QStringLiteral("splash_wide_panel")));
     auto* topics = Make_label(root, QStringLiteral("Memo1"), { 492, 117, 145, 184 },
         QCoreApplication::translate("Velmora",
             "TOPICS:\n\n(1) Troubleshooting DC Power\nSupply Circuits using:\n"
@@ -75,7 +76,8 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     Set_decorative(headings[1]);
     Make_picture(root, QStringLiteral("logo1"), {6, 5, 72, 48}, QStringLiteral("menu_logo"));
     // Beyond the 640 x 480 design: seen on wide screens only.
-    Make_picture(root, QStringLiteral("Menu_wide_panel"), {640, 0, 214, 480}, QStringLiteral("menu_wide_panel"));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Menu_wide_panel"), {640, 0, 214, 480}, QStringLiteral("menu_wide_panel")));
 
     const struct {
         const char* name;
@@ -130,6 +132,17 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
         b->setToolTip(QCoreApplication::translate("Velmora", g.words));
     }
 
+    // The student's own results, below the side buttons.
+    auto* results = new Glyph_button(root, QStringLiteral("my_results_button"), QStringLiteral("glyph_results"), false);
+    results->setGeometry(559, 236, 72, 45);
+    results->setAccessibleName(QCoreApplication::translate("Velmora", "My results"));
+    results->setToolTip(QCoreApplication::translate("Velmora", "My results"));
+    // What the record's state means for the student's results, when it matters.
+    auto* status = Make_label(root, QStringLiteral("record_status_label"), { 330, 6, 304, 44 }, {}, Ui_font(10, true),
+        Navy, QColor(), Qt::AlignRight | Qt::AlignVCenter);
+    status->setWordWrap(true);
+    status->hide();
+
     auto* bottom = Make_panel(root, QStringLiteral("Menu_picture_panel"), {-1, 282, 620, 310}, Silver);
     Make_picture(bottom, QStringLiteral("Picture_at_bottom"), {0, 12, 384, 233}, {});
     Make_picture(bottom, QStringLiteral("Overlay_picture_of_bridge"), {198, 34, 113, 151}, {});
@@ -146,8 +159,10 @@ Menu_screen::Menu_screen() : Design_stage(QSize(640, 480), Silver), timer_(new Q
     (new Bevel(panel, QStringLiteral("Bevel9"), true))->setGeometry(157, 18, 21, 13);
     (new Bevel(panel, QStringLiteral("Bevel10"), true))->setGeometry(402, 18, 21, 13);
     (new Bevel(panel, QStringLiteral("Bevel11"), false))->setGeometry(60, 303, 471, 36);
-    Make_label(panel, QStringLiteral("Memo_heading_label"), { 189, 17, 203, 19 },
-        QCoreApplication::translate("Velmora", "Program Operating Instructions"), Ui_font(13, true), Qt::black,
+    // The heading fills the room between the two small bevels: some
+    // languages' headings are long ("Allgemeine Programminformationen").
+    Make_label(panel, QStringLiteral("Memo_heading_label"), { 179, 17, 222, 19 },
+        QCoreApplication::translate("Velmora", "Program Operating Instructions"), Ui_font(12, true), Qt::black,
         QColor(), Qt::AlignCenter);
     auto* close = new Glyph_button(panel, QStringLiteral("BitBtn2"), QStringLiteral("glyph_close"), false,
         QCoreApplication::translate("Velmora", "&Close"));
@@ -196,6 +211,8 @@ void Menu_screen::connect_to(Session& session)
             [&session] { session.show_information(true); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn3")), &QAbstractButton::clicked, this,
             [&session] { session.show_information(false); });
+    connect(root->findChild<QAbstractButton*>(QStringLiteral("my_results_button")), &QAbstractButton::clicked, this,
+            [&session] { session.show_my_results(); });
     connect(root->findChild<QAbstractButton*>(QStringLiteral("BitBtn2")), &QAbstractButton::clicked, this,
             [&session] { session.close_information(); });
     // Escape closes the open information panel, as its "Close" button does.
@@ -203,6 +220,14 @@ void Menu_screen::connect_to(Session& session)
     close_panel->setContext(Qt::WidgetWithChildrenShortcut);
     connect(close_panel, &QShortcut::activated, this, [&session] { session.close_information(); });
     connect(timer_, &QTimer::timeout, this, [&session] { session.animate_menu_picture(); });
+}
+
+void Menu_screen::show_record_status(const QString& status)
+{
+    auto* label = design_root()->findChild<QLabel*>(QStringLiteral("record_status_label"));
+    label->setText(status);
+    label->setAccessibleName(status);
+    label->setVisible(!status.isEmpty());
 }
 
 } // namespace velmora::ui

@@ -25,6 +25,9 @@ public:
     Menu_screen();
     void connect_to(Session& session);
     QTimer* animation_timer() const { return timer_; }
+    // The results record's state, for the student: results waiting for the
+    // class server, or a record that is only read. Hidden when empty.
+    void show_record_status(const QString& status);
 
 private:
     QTimer* timer_;

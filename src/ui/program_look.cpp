@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -51,16 +53,46 @@ QPalette Program_palette()
     return p;
 }
 
+namespace {
+// The program's icon at the sizes a window system asks for (title bars, task
+// switchers): the smallest have their own drawing, as the desktop's icon
+// theme does. Each size is drawn when it is first asked for, not at start.
+class Program_icon_engine final : public QIconEngine {
+public:
+    Program_icon_engine()
+        : small_(QStringLiteral(":/icons/velmora_16.svg"))
+        , large_(QStringLiteral(":/icons/velmora.svg"))
+    {
+    }
+    QIconEngine* clone() const override { return new Program_icon_engine; }
+    QString key() const override { return QStringLiteral("velmora_program_icon"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : { 16, 22, 24, 32, 48, 64, 128, 256 })
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return drawing_for(size).pixmap(size, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        drawing_for(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon& drawing_for(QSize size) const { return qMax(size.width(), size.height()) < 24 ? small_ : large_; }
+
+    QIcon small_;
+    QIcon large_;
+};
+} // namespace
+
 QIcon Program_icon()
 {
-    // The sizes a window system asks for (title bars, task switchers); the
-    // smallest have their own drawing, as the desktop's icon theme does.
-    QIcon icon;
-    const QIcon small(QStringLiteral(":/icons/velmora_16.svg"));
-    const QIcon large(QStringLiteral(":/icons/velmora.svg"));
-    for (int size : { 16, 22, 24, 32, 48, 64, 128, 256 })
-        icon.addPixmap((size < 24 ? small : large).pixmap(QSize(size, size)));
-    return icon;
+    return QIcon(new Program_icon_engine);
 }
 
 void Apply_program_look()

@@ -40,7 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    std::array<QWidget*, 5> pages_{};
+    std::array<QWidget*, Page_count> pages_{};
     Page shown_ = Page::Splash;
     bool closing_decided_ = false;
 };

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -21,6 +23,7 @@
 #include "exercise/board_controls.h"
 #include "instruments/test_points.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace velmora::ui {
@@ -45,21 +48,27 @@ void Update_reachable(Design_stage* screen, const QWidget* changed)
 }
 } // namespace
 
-QString Qt_panel::display_reading(Control c, const QString& shown) const
+namespace {
+// The question's mark, drawn at the screens' scale as large as its words: a
+// style's own icon stops at the sizes it was drawn in.
+QPixmap Question_mark(double scale)
 {
-    if (c == Control::ohmmeter_display)
-        return shown == QCoreApplication::translate("Velmora", "OFF")
-            ? QCoreApplication::translate("Velmora", "Ohmmeter off")
-            : shown + QCoreApplication::translate("Velmora", " ohms");
-    const auto* coupling = qobject_cast<const Radio_group*>(widget(Control::Scope_AC_DC_Selection));
-    const bool ac = coupling && coupling->selected() == 1;
-    return shown.isEmpty() ? QStringLiteral("Voltmeter")
-                           : shown
-            + (ac ? QCoreApplication::translate("Velmora", " volts AC")
-                  : QCoreApplication::translate("Velmora", " volts DC"));
+    const int side = static_cast<int>(std::lround(32 * scale));
+    QPixmap mark(side, side);
+    mark.fill(Qt::transparent);
+    QPainter p(&mark);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 40, 110), std::max(1.0, scale)));
+    p.setBrush(QColor(30, 90, 190));
+    p.drawEllipse(QRectF(mark.rect()).adjusted(scale, scale, -scale, -scale));
+    p.setPen(Qt::white);
+    p.setFont(Scaled_font(Ui_font(22, true), scale));
+    p.drawText(mark.rect(), Qt::AlignCenter, QStringLiteral("?"));
+    return mark;
 }
+} // namespace
 
-Qt_panel::Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer)
+Qt_panel::Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer)
     : pages_(pages), drift_timer_(drift_timer)
 {
     for (int i = 0; i < Control_count; ++i) {
@@ -138,9 +147,8 @@ void Qt_panel::set_text(Control c, const std::string& text)
         button->setText(t);
     else
         w->setWindowTitle(t);
-    if (c == Control::Voltmeter_Display || c == Control::ohmmeter_display)
-        Set_accessible_text(w, display_reading(c, t));
-    else if (!qobject_cast<QLineEdit*>(w))
+    // A meter's display is read in words the logic gives it (set_spoken_text).
+    if (c != Control::Voltmeter_Display && c != Control::ohmmeter_display && !qobject_cast<QLineEdit*>(w))
         Set_accessible_text(w, t);
 }
 
@@ -149,15 +157,20 @@ void Qt_panel::set_hint(Control c, const std::string& hint)
     // The hint is for the mouse; a screen reader reads it as the description.
     widget(c)->setToolTip(Q(hint));
     widget(c)->setAccessibleDescription(Q(hint));
-    if (qobject_cast<Hotspot*>(widget(c)) && Test_point_number_of(c) == 0)
-        widget(c)->setAccessibleName(Part_name_from_hint(Q(hint)));
+}
+
+void Qt_panel::set_spoken_text(Control c, const std::string& text)
+{
+    Set_accessible_text(widget(c), Q(text));
 }
 
 void Qt_panel::set_font_colour(Control c, Colour colour)
 {
     QWidget* w = widget(c);
     QPalette pal = w->palette();
-    const QColor q = To_qcolor(colour);
+    // Text in red is read on silver: a dark red keeps the colour's meaning
+    // and 4.5:1 contrast, where the pure red has 2.2:1.
+    const QColor q = colour == Colour::Red ? QColor(160, 0, 0) : To_qcolor(colour);
     pal.setColor(QPalette::WindowText, q);
     pal.setColor(QPalette::Text, q);
     pal.setColor(QPalette::ButtonText, q);
@@ -230,6 +243,7 @@ Answer Qt_panel::confirm(const std::string& title, const std::string& message)
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     box.setFont(Scaled_font(Ui_font(11), page(Page::Workbench)->scale()));
+    box.setIconPixmap(Question_mark(page(Page::Workbench)->scale()));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

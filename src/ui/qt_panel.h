@@ -17,8 +17,8 @@ class Design_stage;
 // object name on its screen.
 class Qt_panel final : public Control_panel {
 public:
-    // `pages` in the order of Page: workbench, certificate, splash, menu.
-    Qt_panel(std::array<Design_stage*, 4> pages, QTimer* drift_timer);
+    // `pages` in the order of Page: workbench, certificate, splash, menu, my results.
+    Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer);
 
     void show(Control c) override;
     void hide(Control c) override;
@@ -27,6 +27,7 @@ public:
     void move(Control c, int left, int top) override;
     void set_text(Control c, const std::string& text) override;
     void set_hint(Control c, const std::string& hint) override;
+    void set_spoken_text(Control c, const std::string& text) override;
     void set_font_colour(Control c, Colour colour) override;
     void select_item(Control group, int index) override;
     void turn_notebook_to(const std::string& page_caption) override;
@@ -50,9 +51,7 @@ public:
     std::function<void()> on_close_program;
 
 private:
-    // What a screen reader announces for a meter's display: the reading with its unit.
-    QString display_reading(Control c, const QString& shown) const;
-    std::array<Design_stage*, 4> pages_;
+    std::array<Design_stage*, Page_count> pages_;
     std::array<QPointer<QWidget>, Control_count> widgets_{};
     QTimer* drift_timer_;
 };

@@ -50,4 +50,29 @@ void Scaled_style::drawControl(
     }
 }
 
+void Scaled_style::drawComplexControl(
+    ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    const double s = Design_scale(widget);
+    if (control != CC_ComboBox || !box || s <= 1.0) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    QStyleOptionComboBox without_arrow = *box;
+    without_arrow.subControls &= ~SC_ComboBoxArrow;
+    QProxyStyle::drawComplexControl(control, &without_arrow, painter, widget);
+    const QRectF button = subControlRect(CC_ComboBox, box, SC_ComboBoxArrow, widget);
+    const QPointF centre = button.center();
+    const double half = 3.5 * s;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(box->palette.color(box->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
+        QPalette::ButtonText));
+    painter->drawPolygon(QPolygonF({ centre + QPointF(-half, -half / 2), centre + QPointF(half, -half / 2),
+        centre + QPointF(0, half / 2) }));
+    painter->restore();
+}
+
 } // namespace velmora::ui

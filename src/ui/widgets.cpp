@@ -4,6 +4,8 @@
 #include "ui/design_stage.h"
 #include "ui/art_cache.h"
 
+#include "instruments/number_format.h"
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +22,13 @@
 #include <algorithm>
 
 namespace velmora::ui {
+
+namespace {
+// A disabled list is still read (the answer list after a supply is graded
+// holds the part the arrow points to): its words stay 4.5:1 on silver, and
+// its greyed circles show that it no longer takes a choice.
+const QColor Disabled_text(74, 74, 74);
+} // namespace
 
 QColor To_qcolor(Colour c)
 {
@@ -404,7 +413,7 @@ protected:
         }
         const QRectF words = QRectF(rect()).adjusted(15 * s, 0, 0, 0);
         p.setFont(font());
-        p.setPen(enabled ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+        p.setPen(enabled ? palette().color(QPalette::WindowText) : Disabled_text);
         p.drawText(words, Qt::AlignLeft | Qt::AlignVCenter, text());
         if (hasFocus()) {
             const QRectF around = p.boundingRect(words, Qt::AlignLeft | Qt::AlignVCenter, text());
@@ -507,37 +516,66 @@ void Radio_group::paintEvent(QPaintEvent* e)
         const int tw = fontMetrics().horizontalAdvance(caption_);
         const QRect text_rect(qRound(8 * Design_scale(this)), 0, tw + 6 * line, fontMetrics().height());
         p.fillRect(text_rect, palette().color(QPalette::Window));
-        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
+        p.setPen(isEnabled() ? palette().color(QPalette::WindowText) : Disabled_text);
         p.drawText(text_rect, Qt::AlignCenter, caption_);
     }
 }
 
-void Display_label::paintEvent(QPaintEvent* e)
+QRect Display_label::text_area() const
 {
-    const QString shown = text();
     const QFontMetrics metrics = fontMetrics();
     // The space QLabel lays its text out in: inside the frame and margins,
     // and, beside a frame, half an "x" in from the edge it is aligned to.
     const int inset =
         std::max(0, indent() >= 0 ? indent() : (frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin() : 0));
-    const QRect area = contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
-    if (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText ||
-        (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown)) || metrics.horizontalAdvance(shown) <= area.width()) {
-        QLabel::paintEvent(e);
-        return;
-    }
+    return contentsRect().adjusted(margin() + inset, margin(), -margin(), -margin());
+}
+
+QString Display_label::held_text() const
+{
+    return cells_ > 0 ? QString::fromStdString(Shown_on_display(text().toStdString(), cells_)) : text();
+}
+
+bool Display_label::drawn_as_label(const QString& shown) const
+{
+    return shown == text()
+        && (wordWrap() || shown.contains(QLatin1Char('\n')) || textFormat() == Qt::RichText
+            || (textFormat() == Qt::AutoText && Qt::mightBeRichText(shown))
+            || fontMetrics().horizontalAdvance(shown) <= text_area().width());
+}
+
+QString Display_label::drawn_text() const
+{
+    const QString shown = held_text();
+    if (drawn_as_label(shown) || fontMetrics().horizontalAdvance(shown) <= text_area().width())
+        return shown;
     // Only whole characters: a half-drawn digit could be read as another one.
+    const QFontMetrics metrics = fontMetrics();
+    const int width = text_area().width();
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown);
     qsizetype fitting = 0;
     for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-        if (metrics.horizontalAdvance(shown.left(end)) > area.width())
+        if (metrics.horizontalAdvance(shown.left(end)) > width)
             break;
         fitting = end;
     }
+    return shown.left(fitting);
+}
+
+void Display_label::paintEvent(QPaintEvent* e)
+{
+    const QString held = held_text();
+    if (drawn_as_label(held)) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // What fits keeps the label's alignment; what is cut shows from its start.
+    const bool fits = fontMetrics().horizontalAdvance(held) <= text_area().width();
     QPainter painter(this);
     drawFrame(&painter);
-    style()->drawItemText(&painter, area, Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask), palette(), isEnabled(),
-                          shown.left(fitting), foregroundRole());
+    style()->drawItemText(&painter, text_area(),
+        fits ? static_cast<int>(alignment()) : Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask), palette(),
+        isEnabled(), drawn_text(), foregroundRole());
 }
 
 } // namespace velmora::ui

@@ -169,9 +169,22 @@ class Display_label : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // A meter's window of `cells` character cells shows only what the meter
+    // holds of a reading (Shown_on_display), so that what a screen reader is
+    // told is what is seen; 0: the whole text, as much as fits.
+    void set_display_cells(int cells) { cells_ = cells; update(); }
+    // What the label draws of its text: whole characters from the start,
+    // as many as its cells hold and fit.
+    QString drawn_text() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect text_area() const;
+    QString held_text() const;
+    bool drawn_as_label(const QString& shown) const;
+    int cells_ = 0;
 };
 
 } // namespace velmora::ui

@@ -6,13 +6,17 @@
 #include "instruments/probe_lead.h"
 #include "circuit/fault_explanations.h"
 #include "exercise/board_controls.h"
+#include "instruments/number_format.h"
 #include "instruments/test_points.h"
 #include "ui/accessibility.h"
 #include "ui/builders.h"
 #include "ui/debrief_panel.h"
 #include "ui/scope_plot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
@@ -137,6 +141,7 @@ QString Test_point_accessible_name(int number, const QString& place)
 Workbench_screen::Workbench_screen()
     : Design_stage(QSize(640, 480), Silver), drift_timer_(new QTimer(this)), on_task_timer_(new QTimer(this))
 {
+    show_bench_edge();
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Velmora"));
     setAccessibleName(QCoreApplication::translate("Velmora", "Velmora, workbench"));
@@ -168,6 +173,7 @@ Workbench_screen::Workbench_screen()
     auto* display = Make_label(root, Name(Control::Voltmeter_Display), {452, 51, 132, 37}, {}, Ui_font(32, true),
                                QColor(255, 0, 0), Aqua, Qt::AlignRight | Qt::AlignVCenter);
     display->setTextInteractionFlags(Qt::NoTextInteraction);
+    static_cast<Display_label*>(display)->set_display_cells(Voltmeter_display_characters);
 
     scope_ = new Scope_plot(root, Name(Control::Scope_screen_plot));
     scope_->setGeometry(418, 30, 201, 81);
@@ -202,6 +208,7 @@ Workbench_screen::Workbench_screen()
     auto* ohm_display = Make_label(root, Name(Control::ohmmeter_display), { 204, 294, 77, 25 },
         QCoreApplication::translate("Velmora", "OFF"), Ui_font(13, true), QColor(255, 0, 0), Aqua,
         Qt::AlignRight | Qt::AlignVCenter);
+    static_cast<Display_label*>(ohm_display)->set_display_cells(Ohmmeter_display_characters);
     ohm_display->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ohm_display->setLineWidth(2);
 
@@ -253,8 +260,10 @@ void Workbench_screen::build_board(QWidget* root)
     Make_picture(root, Name(Control::main_pc_board), {3, 50, 417, 166}, QStringLiteral("main_pc_board"));
     Make_picture(root, QStringLiteral("Image7"), {-20, 145, 30, 25}, QStringLiteral("board_edge_cable"))->pass_clicks_through();
     Make_picture(root, QStringLiteral("rest_of_main_pc_board"), {626, 44, 350, 229}, QStringLiteral("rest_of_main_pc_board"));
-    Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray"));
-    Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo"));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Spare_parts_tray"), {640, 404, 214, 72}, QStringLiteral("spare_parts_tray")));
+    Design_stage::show_only_whole(
+        Make_picture(root, QStringLiteral("Image2"), {680, 352, 73, 49}, QStringLiteral("wide_logo")));
     Make_picture(root, Name(Control::switch_on_position), {60, 98, 23, 54}, QStringLiteral("switch_on_position"))
         ->pass_clicks_through();
 
@@ -285,8 +294,10 @@ void Workbench_screen::build_board(QWidget* root)
 
     for (const auto& part : part_hotspots) {
         const QString hint = *part.hint ? QCoreApplication::translate("Velmora", part.hint) : QString();
-        Make_hotspot(
-            root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, Part_name_from_hint(hint));
+        // Named by the exercise, as the board of its supply letters the part.
+        auto* hotspot = Make_hotspot(root, Name(part.control), part.place, hint, Hotspot::Activation::Double_click, {});
+        if (!hint.isEmpty())
+            hotspot->setFocusPolicy(Qt::StrongFocus);
     }
     for (const Test_point& tp : Test_points())
         Make_hotspot(root, Name(Test_point_hotspot(tp.number)),
@@ -418,7 +429,92 @@ void Workbench_screen::connect_to(Session& session)
             debrief()->open(Debrief_of_current_supply(session));
     });
     connect(drift_timer_, &QTimer::timeout, this, [&session] { session.meter_drift_tick(); });
+    connect_test_point_keys(session);
     connect(on_task_timer_, &QTimer::timeout, this, [&session] { session.on_task_tick(); });
+}
+
+namespace {
+// How long a typed "1" or "2" waits for the second digit of 10..24.
+constexpr int Second_digit_wait = 700;
+} // namespace
+
+void Workbench_screen::connect_test_point_keys(Session& session)
+{
+    session_ = &session;
+    second_digit_timer_ = new QTimer(this);
+    second_digit_timer_->setSingleShot(true);
+    second_digit_timer_->setInterval(Second_digit_wait);
+    connect(second_digit_timer_, &QTimer::timeout, this, [this] {
+        const int number = first_digit_;
+        first_digit_ = 0;
+        probe_by_key(number);
+    });
+    for (int digit = 0; digit <= 9; ++digit) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::Key_0 + digit), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, digit] { type_test_point_digit(digit); });
+    }
+    for (const Test_point& tp : Test_points())
+        design_root()->findChild<QWidget*>(Name(Test_point_hotspot(tp.number)))->installEventFilter(this);
+}
+
+void Workbench_screen::type_test_point_digit(int digit)
+{
+    if (first_digit_ != 0) {
+        const int number = first_digit_ * 10 + digit;
+        first_digit_ = 0;
+        second_digit_timer_->stop();
+        if (number <= Test_point_count) {
+            probe_by_key(number);
+            return;
+        }
+    }
+    // 1 and 2 may begin 10..24; the other digits are whole numbers at once.
+    if (digit == 1 || digit == 2) {
+        first_digit_ = digit;
+        second_digit_timer_->start();
+    } else if (digit >= 3) {
+        probe_by_key(digit);
+    }
+}
+
+// As a click would: the probe moves there (and the move is charged), and the
+// point has the focus, so that the arrows go on from it.
+void Workbench_screen::probe_by_key(int number)
+{
+    if (number < 1 || number > Test_point_count)
+        return;
+    auto* hotspot = qobject_cast<QAbstractButton*>(design_root()->findChild<QWidget*>(Name(Test_point_hotspot(number))));
+    if (!hotspot || !hotspot->isVisible() || !hotspot->isEnabled() || !Is_reachable(hotspot))
+        return;
+    hotspot->setFocus(Qt::ShortcutFocusReason);
+    hotspot->click();
+}
+
+bool Workbench_screen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !session_)
+        return Design_stage::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    Board_direction direction;
+    switch (key->key()) {
+    case Qt::Key_Left: direction = Board_direction::Left; break;
+    case Qt::Key_Right: direction = Board_direction::Right; break;
+    case Qt::Key_Up: direction = Board_direction::Up; break;
+    case Qt::Key_Down: direction = Board_direction::Down; break;
+    default: return false;
+    }
+    int from = 0;
+    for (const Test_point& tp : Test_points())
+        if (watched == design_root()->findChild<QWidget*>(Name(Test_point_hotspot(tp.number))))
+            from = tp.number;
+    const int to = Nearest_test_point(from, direction, session_->supply_type().empty() ? "bridge" : session_->supply_type());
+    if (auto* next = design_root()->findChild<QWidget*>(Name(Test_point_hotspot(to))); next && to != from && Is_reachable(next))
+        next->setFocus(Qt::TabFocusReason);
+    // The arrows never leave the board for the number order.
+    return true;
 }
 
 Debrief_panel* Workbench_screen::debrief()
@@ -427,8 +523,10 @@ Debrief_panel* Workbench_screen::debrief()
     // the workbench is built before the splash can be shown.
     if (!debrief_) {
         QWidget* root = design_root();
-        // Over the notebook, and raised above the covers that follow a grading when it opens.
-        debrief_ = new Debrief_panel(root, {2, 265, 422, 209});
+        // Across the whole bench below the board, so the rings on the board
+        // stay in sight, the text takes few lines and the table has room for
+        // every row; raised above the covers that follow a grading when it opens.
+        debrief_ = new Debrief_panel(root, {2, 218, 636, 258});
         debrief_->close_when_hidden(root->findChild<QWidget*>(Name(Control::Score_page_text_cover_panel)));
         auto* explain = root->findChild<QPushButton*>(QStringLiteral("Explain_button"));
         connect(debrief_, &Debrief_panel::closed, explain, [explain] { explain->setFocus(Qt::OtherFocusReason); });
@@ -508,11 +606,13 @@ void Workbench_screen::build_notebook(QWidget* root)
     };
 
     QWidget* schematic = make_page(QCoreApplication::translate("Velmora", "Schematic Diagram"));
-    Make_picture(schematic, Name(Control::half_wave_schematic), {53, 43, 273, 101}, QStringLiteral("half_wave_schematic"))->hide();
-    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {57, 40, 270, 106},
+    // Each diagram 1.45 times its first size, centred on the page: at the
+    // first size its lettering was five pixels high on a 1366x768 screen.
+    Make_picture(schematic, Name(Control::half_wave_schematic), {11, 17, 396, 146}, QStringLiteral("half_wave_schematic"))->hide();
+    Make_picture(schematic, Name(Control::Full_wave_schematic_Diagram), {13, 13, 392, 154},
                  QStringLiteral("Full_wave_schematic_Diagram"))
         ->hide();
-    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {67, 36, 268, 92}, QStringLiteral("Bridge_type_schematic_2"))
+    Make_picture(schematic, Name(Control::Bridge_type_schematic_2), {14, 23, 389, 133}, QStringLiteral("Bridge_type_schematic_2"))
         ->hide();
 
     QWidget* about = make_page(QCoreApplication::translate("Velmora", "About"));

@@ -40,7 +40,17 @@ private:
     void build_notebook(QWidget* root);
     void build_answer(QWidget* root);
     void set_tab_order(QWidget* root);
+    // Keys that reach a test point: its number typed (two digits within
+    // Second_digit_wait), and the arrows from one point to the nearest in
+    // that direction.
+    void connect_test_point_keys(Session& session);
+    void type_test_point_digit(int digit);
+    void probe_by_key(int number);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     Scope_plot* scope_ = nullptr;
+    Session* session_ = nullptr;
+    int first_digit_ = 0;
+    QTimer* second_digit_timer_ = nullptr;
     Debrief_panel* debrief_ = nullptr;
     QTimer* drift_timer_;
     QTimer* on_task_timer_;

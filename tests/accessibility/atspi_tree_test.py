@@ -4,7 +4,7 @@ and a desktop do: the accessibility tree over AT-SPI, and the windows the
 window manager (openbox) lists.
 
 For every state (splash, menu, information panel, workbench, ohmmeter,
-lesson, quit question, certificate, PDF message) it checks that the program
+lesson, quit question, certificate, PDF message, my results) it checks that the program
 is one window, plus the one dialog in front when a dialog is open, which is
 transient for the window and has the input focus; that exactly the page
 shown has controls showing; and that the controls are named and placed at
@@ -30,6 +30,7 @@ PAGES = {
     "menu": "Velmora, exercise menu",
     "workbench": "Velmora, workbench",
     "certificate": "Certificate Printing",
+    "my_results": "Velmora, my results",
 }
 # state: (page shown, dialog title or None)
 STATES = {
@@ -42,6 +43,7 @@ STATES = {
     "quit_question": ("workbench", "Confirm"),
     "certificate": ("certificate", None),
     "pdf_message": ("menu", "Certificate Printing"),
+    "my_results": ("my_results", None),
 }
 
 # The board's test points as laid out (design rectangles), by number.
@@ -87,6 +89,21 @@ CERTIFICATE = [(n, r, (x + 167, y + 12, w, h)) for n, r, (x, y, w, h) in [
     ("Quit without printing", PUSH, (158, 352, 105, 24)),
 ]]
 LESSON = "Test points you probed, in order, beside a working supply"
+MY_RESULTS = [
+    ("My results", pyatspi.ROLE_LABEL, (85, 10, 330, 37)),
+    # On Linux a combo box is named by its value and labelled by its label.
+    ("Ada", pyatspi.ROLE_COMBO_BOX, (72, 60, 228, 22)),
+    ("Bridge, voltmeter", pyatspi.ROLE_COMBO_BOX, (402, 60, 226, 22)),
+    ("Name:", pyatspi.ROLE_LABEL, (14, 60, 56, 22)),
+    ("Chart of:", pyatspi.ROLE_LABEL, (312, 60, 88, 22)),
+    ("Attempts", pyatspi.ROLE_TABLE, (8, 107, 376, 196)),
+    ("Score and time on task over the attempts", None, (390, 90, 244, 213)),
+    ("Faults I missed most", pyatspi.ROLE_TABLE, (8, 325, 376, 120)),
+    ("Open attempt", PUSH, (402, 320, 220, 26)),
+    ("Print certificate again", PUSH, (402, 352, 220, 26)),
+    ("Back to the menu", PUSH, (402, 404, 220, 30)),
+    ("2 results waiting to be sent to the class server", pyatspi.ROLE_LABEL, (10, 449, 622, 26)),
+]
 
 # Per state: (name, role, design rectangle or None) of controls that must be
 # there and showing.
@@ -101,10 +118,11 @@ EXPECTED = {
     "quit_question": [],
     "certificate": CERTIFICATE,
     "pdf_message": MENU,
+    "my_results": MY_RESULTS,
 }
 # What has the keyboard focus when the state comes up (no dialog open).
 FOCUSED = {"splash": "CONTINUE", "menu": "Half-wave DC power supply, troubleshooting with the voltmeter",
-           "certificate": "Your name"}
+           "certificate": "Your name", "my_results": "Attempts"}
 # Names that belong to other pages or to closed panels: never showing.
 ELSEWHERE = {
     "splash": ["Information", "Grade selection", "Your name"],
@@ -116,6 +134,7 @@ ELSEWHERE = {
     "quit_question": ["CONTINUE", "Information", "Your name"],
     "certificate": ["CONTINUE", "Information", "Grade selection", "Test point 18, top of capacitor C1"],
     "pdf_message": ["CONTINUE", "Grade selection", "Your name"],
+    "my_results": ["CONTINUE", "Information", "Grade selection", "Your name", "The ten supplies"],
 }
 
 failures = []
@@ -251,9 +270,10 @@ def check_state(state, size):
         for acc in controls:
             by_name.setdefault(acc.name, []).append(acc)
         for name, role, rect in EXPECTED[state]:
-            found = [a for a in by_name.get(name, []) if showing(a) and a.getRole() == role]
+            found = [a for a in by_name.get(name, []) if showing(a) and (role is None or a.getRole() == role)]
             check(len(found) == 1, "%s: %d controls named %r of role %s showing" % (
-                where, len(found), name, pyatspi.Role(role).value_nick if hasattr(pyatspi.Role(role), "value_nick") else role))
+                where, len(found), name, role if role is None or not hasattr(pyatspi.Role(role), "value_nick")
+                else pyatspi.Role(role).value_nick))
             if len(found) != 1:
                 continue
             acc = found[0]
@@ -274,7 +294,9 @@ def check_state(state, size):
                                         pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_TABLE_COLUMN_HEADER),
                       "%s: unnamed showing %s" % (where, acc.getRoleName()))
         if state in FOCUSED:
-            focused = [a.name for a in controls if a.getState().contains(pyatspi.STATE_FOCUSED)]
+            # A table's current cell reports the focus with its table.
+            focused = [a.name for a in controls if a.getState().contains(pyatspi.STATE_FOCUSED)
+                       and a.getRole() != pyatspi.ROLE_TABLE_CELL]
             check(focused == [FOCUSED[state]], "%s: focus on %r" % (where, focused))
         if state == "workbench":
             for name, hint in (("Test point 18, top of capacitor C1", "Click to move probe here."),
@@ -284,6 +306,13 @@ def check_state(state, size):
                 check(described == [hint], "%s: %r described as %r" % (where, name, described))
         if state == "pdf_message":
             check_pdf_message(where, process.pid, frame, scale)
+        if state == "my_results":
+            for value, label in (("Ada", "Name:"), ("Bridge, voltmeter", "Chart of:")):
+                boxes = [a for a in by_name.get(value, []) if a.getRole() == pyatspi.ROLE_COMBO_BOX]
+                labels = [t.name for b in boxes for r in b.getRelationSet()
+                          if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                          for t in (r.getTarget(i) for i in range(r.getNTargets()))]
+                check(labels == [label], "%s: %r labelled by %r" % (where, value, labels))
     finally:
         process.terminate()
         process.wait(timeout=10)

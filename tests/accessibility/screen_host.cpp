@@ -4,15 +4,18 @@
 // manager as a desktop does. Prints "ready" once the state is on screen.
 // Usage: velmora_screen_host WIDTHxHEIGHT STATE
 //   STATE: splash, menu, information, workbench, ohmmeter, lesson,
-//          quit_question, certificate, pdf_message
+//          quit_question, certificate, pdf_message, my_results, scope (an
+//          oscilloscope exercise, as workbench is a voltmeter one)
 #include "common/random_source.h"
 #include "exercise/fault_sequence.h"
 #include "exercise/menu_logic.h"
+#include "record/local_record.h"
 #include "ui/application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,7 +29,7 @@ using namespace velmora;
 namespace {
 
 const char* const States[] = { "splash", "menu", "information", "workbench", "ohmmeter", "lesson", "quit_question",
-    "certificate", "pdf_message" };
+    "certificate", "pdf_message", "my_results", "scope" };
 
 void Say_ready()
 {
@@ -60,6 +63,11 @@ int main(int argc, char* argv[])
     for (QTimer* timer :
         { app.workbench().drift_timer(), app.workbench().on_task_timer(), app.menu().animation_timer() })
         timer->setInterval(24 * 60 * 60 * 1000);
+    // With a screen reader listening, Qt 6.4 hands a key press back from the
+    // accessibility bus without waking the event loop: the program's own
+    // one-second timer wakes it; here one that changes nothing does.
+    QTimer wake;
+    wake.start(100);
     app.start();
     Session& t = app.session();
     const auto at = [&state](std::initializer_list<const char*> states) {
@@ -70,10 +78,25 @@ int main(int argc, char* argv[])
     };
     if (state != "splash")
         t.continue_from_splash();
+    // A record with one completed attempt, two results waiting for the server.
+    QTemporaryDir folder;
+    record::Local_record record(folder.path() + QStringLiteral("/results.sqlite"), {});
+    if (state == "my_results") {
+        const std::string id = record.new_attempt_id();
+        record.attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
+        record.supply_graded({ id, 1, "bridge", 5, 5, { 2, 5 }, 1, true, 10, { { 18, 1 } }, 0 });
+        record.attempt_ended({ id, Attempt_ending::Completed, 300 });
+        record.student_named({ id, "Ada" });
+        app.use_record(&record, 2);
+        t.show_my_results();
+    }
     if (state == "information")
         t.show_information(true);
     if (at({ "workbench", "ohmmeter", "lesson", "quit_question", "certificate", "pdf_message" }))
         t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Voltmeter"));
+    if (state == "scope")
+        t.start_exercise(*Exercise_button_named("Bridge_Trouble_with_Scope"));
+
     if (state == "ohmmeter")
         t.test_part_on_ohmmeter(Control::body_of_resistor);
     if (state == "lesson") {

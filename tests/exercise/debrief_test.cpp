@@ -4,7 +4,9 @@
 #include "exercise/debrief.h"
 #include "exercise/session_debrief.h"
 #include "instruments/meter_error.h"
+#include "instruments/number_format.h"
 #include "instruments/ohmmeter.h"
+#include "instruments/oscilloscope.h"
 #include "instruments/test_points.h"
 #include "support/circuit_fixture.h"
 #include "support/exercise_rig.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -325,6 +328,12 @@ TEST(TestPointName, NamesEveryPointTheBoardShowsAndNoOther)
     EXPECT_EQ(Test_point_name("halfwave", 7), "fuse's transformer side");
 }
 
+// A voltage as the lesson writes it, to two places.
+std::string Volts_of(double v)
+{
+    return General_format(std::round(v * 100.0) / 100.0, Reading_precision);
+}
+
 Debrief_inputs Everyday(const std::string& type, int fault, bool voltmeter)
 {
     Debrief_inputs in;
@@ -420,15 +429,107 @@ TEST(MakeDebrief, ShowsTheDiodeTraceAndTheRegulatorFaults)
 TEST(MakeDebrief, SaysHowTheOhmmeterTellsReadAlikeFaultsApart)
 {
     EXPECT_EQ(Make_debrief(Everyday("bridge", 3, true)).ohmmeter,
-        "The voltages read the same with the secondary open; only the ohmmeter tells the two apart. "
         "Double-click the primary and switch the ohmmeter on: it reads 99999 ohms, open, where a good primary "
         "reads 5.25 ohms; the secondary reads 0.13 ohms, good.");
     EXPECT_EQ(Make_debrief(Everyday("fullwave", 9, true)).ohmmeter,
-        "The voltages read the same with the diode D1 open; only the ohmmeter tells the two apart. "
         "Double-click the diode D2 and switch the ohmmeter on: it reads 99999 ohms, open, where a good diode D2 "
         "reads 320.25 ohms; the diode D1 reads 210.5 ohms, good (with normal lead polarity).");
     EXPECT_EQ(Make_debrief(Everyday("bridge", 9, true)).ohmmeter, "");
     EXPECT_EQ(Make_debrief(Everyday("halfwave", 5, true)).ohmmeter, "");
+}
+
+// The explanation says once that only the ohmmeter tells the faults apart;
+// the ohmmeter's paragraph says how, without saying it again.
+TEST(MakeDebrief, SaysOnceThatOnlyTheOhmmeterTellsThemApart)
+{
+    for (const auto& type : Supply_types)
+        for (int fault : Fault_codes_drawn(type)) {
+            const Debrief d = Make_debrief(Everyday(type, fault, true));
+            const std::string lesson = d.explanation + " " + d.tell_tale + " " + d.ohmmeter;
+            std::size_t times = 0;
+            for (auto at = lesson.find("only the ohmmeter"); at != std::string::npos;
+                 at = lesson.find("only the ohmmeter", at + 1))
+                ++times;
+            EXPECT_EQ(times, d.ohmmeter.empty() ? 0u : 1u) << type << " " << fault << ": " << lesson;
+        }
+}
+
+// "You saw" is what the display's eight cells held, not the whole reading.
+TEST(MakeDebrief, ShowsTheReadingAsTheDisplayShowedIt)
+{
+    Debrief_inputs in = Everyday("bridge", 5, true);
+    in.Probes = { { 18, DC_row, "0.38653804" }, { 20, DC_row, "-12.345678" }, { 4, AC_row, "120.1" } };
+    const Debrief d = Make_debrief(in);
+    ASSERT_EQ(d.probes.size(), 3u);
+    EXPECT_EQ(d.probes[0].seen, "0.386538");
+    EXPECT_EQ(d.probes[1].seen, "-12.3456");
+    EXPECT_EQ(d.probes[2].seen, "120.1");
+}
+
+// The scope's settings when the student looked: the same trace is a shape,
+// a flat line or nothing at all, and the working supply is described at the
+// same settings.
+TEST(TraceOnScreen, SaysWhatTheScreenShowedAtTheStudentsSettings)
+{
+    const Debrief_inputs in = Everyday("fullwave", 5, false);
+    const Signal_table open_c1 = Filled_table("fullwave", in.Parameters, 5);
+    const Signal_table working = Working_supply_table("fullwave", in.Parameters);
+    const double regulator = in.Parameters.Regulator_voltage;
+    const auto scope = [](int gain_item, bool ac, int raised) {
+        Oscilloscope o;
+        o.choose_gain(gain_item);
+        o.set_ac_coupling(ac);
+        o.centre_vertically();
+        o.centre_horizontally();
+        for (int i = 0; i < raised; ++i)
+            o.raise_trace();
+        for (int i = 0; i > raised; --i)
+            o.lower_trace();
+        return o;
+    };
+    const struct {
+        const Signal_table* table;
+        Oscilloscope settings;
+        const char* shown;
+    } cases[] = {
+        { &working, scope(3, false, 0), "flat line at 13.44 V" }, // 50 V a division: the ripple is lost
+        { &working, scope(1, false, 0), "no trace: it lay above the screen" }, // 13 V at 1 V a division
+        { &working, scope(1, true, 0), "ripple twice a cycle" }, // AC coupling brings the ripple down
+        { &open_c1, scope(2, false, 0), "full-wave pulses" },
+        { &open_c1, scope(1, false, 0), "full-wave pulses, partly off the screen" },
+        { &working, scope(0, true, -40), "no trace: it lay below the screen" }, // lowered as far as it goes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Trace_on_screen(*c.table, 18, c.settings, regulator), c.shown)
+            << c.shown << " gain " << c.settings.gain() << " at " << c.settings.vertical_position();
+
+    // In the lesson both columns are at the student's settings.
+    Debrief_inputs probed = in;
+    probed.Probes = { { 18, DC_row, "", scope(3, false, 0) } };
+    const Debrief d = Make_debrief(probed);
+    ASSERT_EQ(d.probes.size(), 1u);
+    EXPECT_EQ(d.probes[0].seen, Trace_on_screen(open_c1, 18, scope(3, false, 0), regulator));
+    EXPECT_EQ(d.probes[0].working, "flat line at 13.44 V");
+}
+
+// Each part chosen wrongly, once, with a reading that shows it was not that
+// part: one the student took where there is one.
+TEST(MakeDebrief, SaysWhyEachPartChosenWronglyWasNotIt)
+{
+    Debrief_inputs in = Everyday("bridge", 5, true);
+    in.Probes = { { 20, DC_row, "7.1" } };
+    in.Parts_chosen_wrongly = { 1, 6, 1 };
+    EXPECT_EQ(Make_debrief(in).wrong_choices,
+        "You chose Switch: with it failed, DC at the U1 output would read 0 V; it reads "
+            + Volts_of(Filled_table("bridge", in.Parameters, 5).at(DC_row, 20))
+            + " V. You chose Resistor R1: no reading points to it, and it is not a part that fails in this supply.");
+
+    Debrief_inputs alike = Everyday("halfwave", 3, true);
+    alike.Parts_chosen_wrongly = { 4 };
+    EXPECT_EQ(Make_debrief(alike).wrong_choices,
+        "You chose Transformer secondary: its fault reads the same voltages, and only the ohmmeter shows it good.");
+
+    EXPECT_EQ(Make_debrief(Everyday("bridge", 5, true)).wrong_choices, "");
 }
 
 TEST(MakeDebrief, AFaultTheTypeNeverDrawsGivesNoLesson)
@@ -553,9 +654,9 @@ TEST_F(Translated_lesson, ArgumentsGoWhereTheTranslationPutsThem)
     in = Everyday("fullwave", 9, true);
     in.Decimal_separator = ",";
     // Open diode D2 (99999 ohms, 320.25 when good), good diode D1 (210.5 ohms),
-    // the placeholders in the reverse of the English order: D1, D2, the open
-    // reading, D2, the good reading, D1, D1's reading.
-    EXPECT_EQ(Make_debrief(in).ohmmeter, "{210,5|1|320,25|2|99999|2|1}");
+    // the placeholders in the reverse of the English order: D1's reading, D1,
+    // the good reading, D2, the open reading, D2.
+    EXPECT_EQ(Make_debrief(in).ohmmeter, "{210,5|1|320,25|2|99999|2}");
 }
 
 TEST(MakeDebrief, WritesEveryNumberWithTheMetersDecimalSeparator)

@@ -115,5 +115,29 @@ TEST(ParseGeneral, RoundTripsDriftValuesAtBothPrecisions)
     }
 }
 
+// The display has eight character cells: a reading longer than that loses
+// digits at its right, never its sign, its integer part or its exponent.
+TEST(ShownOnDisplay, KeepsWhatTheEightCellsHold)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        { "0.38653804", "0.386538" },
+        { "126.11", "126.11" },
+        { "12.345678", "12.34567" },
+        { "-0.0130000046", "-0.01300" },
+        { "-12.3456789012345", "-12.3456" },
+        { "1234567.8", "1234567" }, // no separator left hanging at the end
+        { "1.23456789012345E-5", "1.234E-5" },
+        { "-1.2345678E-4", "-1.23E-4" },
+        { "OFF", "OFF" },
+        { "0,38653804", "0,386538" },
+        { "0\xd9\xab" "38653804", "0\xd9\xab" "386538" }, // an Arabic separator is one cell, two bytes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Shown_on_display(c.text), c.shown) << c.text;
+}
+
 } // namespace
 } // namespace velmora

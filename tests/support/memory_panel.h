@@ -20,6 +20,7 @@ public:
         Point position{};
         std::string text;
         std::string hint;
+        std::string spoken;
         Colour colour = Colour::Black;
         int selected = -1;
     };
@@ -33,6 +34,7 @@ public:
     void move(Control c, int left, int top) override { at(c).position = {left, top}; }
     void set_text(Control c, const std::string& text) override { at(c).text = text; }
     void set_hint(Control c, const std::string& hint) override { at(c).hint = hint; }
+    void set_spoken_text(Control c, const std::string& text) override { at(c).spoken = text; }
     void set_font_colour(Control c, Colour colour) override { at(c).colour = colour; }
     void select_item(Control group, int index) override { at(group).selected = index; }
     void turn_notebook_to(const std::string& page) override { notebook_page = page; }
@@ -55,6 +57,7 @@ public:
     // What the screens show, for the tests to read.
     Point position(Control c) const { return at(c).position; }
     std::string text(Control c) const { return at(c).text; }
+    std::string spoken(Control c) const { return at(c).spoken; }
     bool is_visible(Control c) const { return at(c).visible; }
     bool is_enabled(Control c) const { return at(c).enabled; }
     Colour font_colour(Control c) const { return at(c).colour; }

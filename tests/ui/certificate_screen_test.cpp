@@ -47,7 +47,8 @@ TEST(Certificate_screen, ok_without_a_name_only_turns_the_prompt_blue_red_blue)
     Open_certificate(d, "Bridge_Trouble_with_Voltmeter", 99, 59);
     const QStringList before = Saved_certificates();
     QWidget* prompt = d.find(Control::Memo_Please_type_your_name);
-    for (const QColor expected : {QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 0, 255)}) {
+    // The red of text is a dark red, readable on silver and paper.
+    for (const QColor expected : {QColor(0, 0, 255), QColor(160, 0, 0), QColor(0, 0, 255)}) {
         d.click(Control::OK_to_print_certificate);
         EXPECT_EQ(prompt->palette().color(QPalette::WindowText), expected);
     }

@@ -11,7 +11,10 @@
 #include "ui/widgets.h"
 
 #include <QPushButton>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QtTest/QTest>
@@ -283,3 +286,112 @@ TEST(DebriefScreen, KeepsTheLessonWholeWhenTheWindowChangesSize)
 }
 
 } // namespace
+
+namespace {
+
+// The type of every piece of the lesson's text and table, in pixels on the screen.
+std::vector<std::pair<QString, int>> Lesson_type_sizes(ui::Debrief_panel* panel)
+{
+    std::vector<std::pair<QString, int>> sizes;
+    const auto* text = panel->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            QFont font = fragment.fragment().charFormat().font();
+            sizes.emplace_back(fragment.fragment().text().left(30), QFontInfo(font).pixelSize());
+        }
+    const QTableWidget* table = panel->probe_table();
+    for (int row = 0; row < table->rowCount(); ++row)
+        for (int column = 0; column < table->columnCount(); ++column)
+            if (const QTableWidgetItem* item = table->item(row, column))
+                sizes.emplace_back(item->text(), QFontInfo(item->font()).pixelSize());
+    sizes.emplace_back(QStringLiteral("header"), QFontInfo(table->horizontalHeader()->font()).pixelSize());
+    return sizes;
+}
+
+// A thorough student: eight readings, some on AC, and three wrong answers
+// before the lesson is opened.
+void Probe_seven_points_and_fail(Screen_driver& d, int fault)
+{
+    Session& t = d.session();
+    Test_access::faults(t)[static_cast<std::size_t>(Test_access::current_problem(t))]
+        = static_cast<std::int16_t>(fault);
+    Test_access::set_up_supply(t);
+    for (int point : { 6, 18, 20, 22 })
+        d.click(Test_point_hotspot(point));
+    d.click_radio_item(Control::Scope_AC_DC_Selection, 1); // U1's output read on AC too
+    for (int point : { 4, 9, 24 })
+        d.click(Test_point_hotspot(point));
+    int wrong = 0;
+    for (int item = 1; item <= 11 && wrong < 3; ++item) {
+        if (item == d.session().fault_code() || (item == 7 && d.session().fault_code() == 6))
+            continue;
+        d.click_radio_item(Control::answer_list, item - 1);
+        d.click(Control::grade_button);
+        ++wrong;
+    }
+    d.click(Explain_button(d));
+}
+
+} // namespace
+
+// Eight readings, three wrong answers and the longest lessons, in either
+// language: at 1366x768 and above every row of the table shows without a
+// scroll bar, nothing scrolls sideways, and no type is smaller than 9 pixels
+// (8 at 640x480, where the rows may scroll).
+TEST(DebriefScreen, EveryRowShowsWithoutScrollingInTypeLargeEnoughToRead)
+{
+    for (const QLocale& locale :
+        { QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany) })
+        for (const QSize window : { QSize(640, 480), QSize(1366, 768), QSize(2560, 1080) }) {
+            Screen_driver d(window, 77, locale);
+            d.continue_from_splash();
+            for (const char* exercise : { "Bridge_Trouble_with_Voltmeter", "Fullwave_Trouble_with_Scope",
+                     "Halfwave_Trouble_with_Voltmeter", "Halfwave_Trouble_with_Scope" }) {
+                d.start(exercise);
+                const std::vector<int> faults = Fault_codes_drawn(d.session().supply_type());
+                for (int fault : faults) {
+                    if (fault != faults.front())
+                        d.start(exercise);
+                    const std::string where = locale.name().toStdString() + " " + std::to_string(window.width())
+                        + " " + exercise + " fault " + std::to_string(fault);
+                    Probe_seven_points_and_fail(d, fault);
+                    ui::Debrief_panel* panel = Panel(d);
+                    ASSERT_TRUE(panel->isVisible()) << where;
+                    const QTableWidget* table = panel->probe_table();
+                    ASSERT_EQ(table->rowCount(), 8) << where;
+                    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << where;
+                    const auto* text = panel->findChild<QTextBrowser*>(QStringLiteral("Debrief_text"));
+                    EXPECT_EQ(text->verticalScrollBar()->maximum(), 0) << where;
+                    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0) << where;
+                    if (window.height() >= 768) {
+                        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0) << where;
+                        for (int row = 0; row < table->rowCount(); ++row)
+                            for (int column = 0; column < table->columnCount(); ++column)
+                                EXPECT_TRUE(table->viewport()->rect().contains(
+                                    table->visualItemRect(table->item(row, column))))
+                                    << where << " row " << row << " column " << column;
+                    }
+                    // Every cell's text within its column: nothing cut at the right.
+                    for (int row = 0; row < table->rowCount(); ++row)
+                        for (int column = 0; column < table->columnCount(); ++column) {
+                            const QTableWidgetItem* item = table->item(row, column);
+                            // The style draws a cell's text this far in from either side.
+                            const int margin
+                                = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+                            const QRect cell = table->visualItemRect(item).adjusted(margin, 0, -margin, 0);
+                            const QRect needs = QFontMetrics(item->font()).boundingRect(
+                                QRect(cell.topLeft(), QSize(cell.width(), 100000)), Qt::TextWordWrap | Qt::AlignLeft,
+                                item->text());
+                            EXPECT_LE(needs.width(), cell.width()) << where << ": " << item->text().toStdString();
+                            EXPECT_LE(needs.height(), cell.height()) << where << ": " << item->text().toStdString();
+                        }
+                    const int least = window.height() >= 768 ? 9 : 8;
+                    for (const auto& [piece, pixels] : Lesson_type_sizes(panel))
+                        EXPECT_GE(pixels, least) << where << ": \"" << piece.toStdString() << "\"";
+                    Panel(d)->close_debrief();
+                    d.answer_next_dialog(QMessageBox::Yes);
+                    d.click(Control::quit_exercise_button);
+                }
+            }
+        }
+}

@@ -243,6 +243,22 @@ TEST(Desktop, every_window_has_the_program_icon)
     Open_help(d.app().splash())->reject();
 }
 
+TEST(Desktop, small_icon_sizes_get_the_simplified_drawing)
+{
+    Screen_driver d;
+    const QIcon icon = QApplication::windowIcon();
+    const QIcon small(QStringLiteral(":/icons/velmora_16.svg"));
+    const QIcon large(QStringLiteral(":/icons/velmora.svg"));
+    for (int side : { 16, 22, 24, 32, 48, 256 }) {
+        SCOPED_TRACE(side);
+        const QImage shown = icon.pixmap(side, side).toImage();
+        ASSERT_EQ(shown.size(), QSize(side, side));
+        EXPECT_EQ(shown, (side < 24 ? small : large).pixmap(side, side).toImage());
+        EXPECT_NE(shown, (side < 24 ? large : small).pixmap(side, side).toImage());
+    }
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16))) << "a window system is offered the small size";
+}
+
 namespace {
 
 // A dark desktop theme, as the system would hand it to the program.

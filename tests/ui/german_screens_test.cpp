@@ -209,7 +209,7 @@ TEST(German_screens, the_lesson_speaks_german_with_decimal_commas)
         const char* ohmmeter_opening; // empty where the voltages are enough
     } cases[] = {
         { "Bridge_Trouble_with_Voltmeter", 3, "Trafo: Primärwicklung unterbrochen",
-            "Der entscheidende Hinweis: ", "Mit unterbrochener Sekundärwicklung" },
+            "Der entscheidende Hinweis: ", "Doppelklicken Sie auf die Primärwicklung" },
         { "Fullwave_Trouble_with_Scope", 5, "Kondensator C1 unterbrochen",
             "Achten Sie am Oszilloskop (DC-Kopplung) auf ", "" },
     };

@@ -9,6 +9,7 @@
 #include "exercise/board_controls.h"
 
 #include "exercise/fault_sequence.h"
+#include "ui/debrief_panel.h"
 #include "ui/widgets.h"
 
 #include <QAccessible>
@@ -159,10 +160,12 @@ TEST(Keyboard_only, tab_wraps_round_each_screen_and_the_information_panel_keeps_
     d.continue_from_splash();
     const QString first = QStringLiteral("Half-wave DC power supply, troubleshooting with the voltmeter");
     ASSERT_EQ(Focused_name(d), first);
-    // Twelve exercises and three buttons, then round again to the first.
-    for (int i = 0; i < 15; ++i)
+    // Twelve exercises and four buttons, then round again to the first.
+    for (int i = 0; i < 16; ++i)
         Press(d, Qt::Key_Tab);
     EXPECT_EQ(Focused_name(d), first);
+    Press(d, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused_name(d), QStringLiteral("My results"));
     Press(d, Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(Focused_name(d), QStringLiteral("Instructions"));
 
@@ -318,4 +321,129 @@ TEST(Screen_reader, test_points_are_named_as_each_board_letters_its_parts)
         d.answer_next_dialog(QMessageBox::Yes);
         d.click(Control::quit_exercise_button);
     }
+}
+
+namespace {
+// A key press counted, for the tests that say how few keys a supply takes.
+struct Counted_keys {
+    Screen_driver& d;
+    int presses = 0;
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        Press(d, key, modifiers);
+        ++presses;
+    }
+    // A test point by its number: one or two digit keys; a lone 1 or 2 waits
+    // for a second digit before it probes.
+    void probe(int point)
+    {
+        if (point >= 10) {
+            press(static_cast<Qt::Key>(Qt::Key_0 + point / 10));
+            press(static_cast<Qt::Key>(Qt::Key_0 + point % 10));
+        } else {
+            press(static_cast<Qt::Key>(Qt::Key_0 + point));
+            if (point <= 2)
+                QTest::qWait(900);
+        }
+        d.settle();
+    }
+};
+
+// Six probes, the answer chosen in the list and graded, then the next supply:
+// every step by keys, counted.
+int Diagnose_by_keys(Screen_driver& d, const char* exercise)
+{
+    d.continue_from_splash();
+    d.start(exercise);
+    d.app().workbench().activateWindow();
+    d.settle();
+    Session& t = d.session();
+    Counted_keys keys { d };
+    const int points[] = { 18, 20, 22, 9, 1, 3 };
+    for (int point : points) {
+        keys.probe(point);
+        EXPECT_EQ(Test_access::probed_point(t), point);
+    }
+    EXPECT_EQ(Test_access::points(t), 13 - 6);
+    // Back round the Tab order from the board: "Quit exercise", "Grade
+    // selection", then the list's items.
+    while (Focused_name(d) != QStringLiteral("Grade selection") && keys.presses < 60)
+        keys.press(Qt::Key_Tab, Qt::ShiftModifier);
+    keys.press(Qt::Key_Tab, Qt::ShiftModifier);
+    const int answer = Answer_item_of(t.fault_code());
+    // Into the list's selection, then along it to the answer.
+    if (d.app().panel().selected_item(Control::answer_list) < 0)
+        keys.press(Qt::Key_Space);
+    while (d.app().panel().selected_item(Control::answer_list) != answer - 1 && keys.presses < 60)
+        keys.press(d.app().panel().selected_item(Control::answer_list) < answer - 1 ? Qt::Key_Down : Qt::Key_Up);
+    keys.press(Qt::Key_Tab);
+    EXPECT_EQ(Focused_name(d), QStringLiteral("Grade selection"));
+    keys.press(Qt::Key_Return);
+    EXPECT_EQ(Test_access::total(t), 13 - 6);
+    // The focus went on to the next supply, not to "Quit exercise".
+    EXPECT_EQ(Focused_name(d), QStringLiteral("Next Power Supply"));
+    keys.press(Qt::Key_Return);
+    EXPECT_EQ(Test_access::current_problem(t), 2);
+    EXPECT_TRUE(d.app().menu().isHidden());
+    return keys.presses;
+}
+} // namespace
+
+TEST(Keyboard_only, a_voltmeter_supply_of_six_probes_takes_fewer_than_forty_keys)
+{
+    Screen_driver d;
+    EXPECT_LT(Diagnose_by_keys(d, "Bridge_Trouble_with_Voltmeter"), 40);
+}
+
+TEST(Keyboard_only, an_oscilloscope_supply_of_six_probes_takes_fewer_than_forty_keys)
+{
+    Screen_driver d;
+    EXPECT_LT(Diagnose_by_keys(d, "Fullwave_Trouble_with_Scope"), 40);
+}
+
+// On the board the arrows go to the nearest point that way, not to the next number.
+TEST(Keyboard_only, arrows_move_across_the_board)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    d.start("Bridge_Trouble_with_Voltmeter");
+    d.app().workbench().activateWindow();
+    d.settle();
+    Counted_keys keys { d };
+    // P2, then down: the switch's right side lies nearer below than P1 does.
+    keys.probe(24);
+    Press(d, Qt::Key_Down);
+    EXPECT_EQ(Focused_name(d).toStdString(), "Test point 5, right side of switch");
+    // P1, then right along its row to the secondary's S1, past 15 numbers.
+    keys.probe(23);
+    Press(d, Qt::Key_Right);
+    EXPECT_EQ(Focused_name(d).toStdString(), "Test point 8, transformer secondary S1");
+    Press(d, Qt::Key_Left);
+    EXPECT_EQ(Focused_name(d).toStdString(), "Test point 23, transformer primary P1");
+    // Moving the focus probes nothing.
+    EXPECT_EQ(Test_access::probed_point(d.session()), 23);
+}
+
+TEST(Keyboard_only, the_lesson_keeps_the_focus_until_escape_gives_it_back_to_explain)
+{
+    Screen_driver d;
+    d.continue_from_splash();
+    d.start("Halfwave_Trouble_with_Voltmeter");
+    d.app().workbench().activateWindow();
+    for (int i = 0; i < 3; ++i)
+        d.session().grade_selected_part(); // no part chosen: wrong each time
+    d.settle();
+    auto* explain = d.app().workbench().design_root()->findChild<QPushButton*>(QStringLiteral("Explain_button"));
+    ASSERT_TRUE(explain->isVisible());
+    explain->setFocus();
+    Press(d, Qt::Key_Space);
+    QWidget* lesson = d.app().workbench().debrief();
+    ASSERT_TRUE(lesson->isVisible());
+    for (int i = 0; i < 7; ++i) {
+        Press(d, Qt::Key_Tab, i % 3 == 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_TRUE(lesson->isAncestorOf(QApplication::focusWidget())) << Focused_name(d).toStdString();
+    }
+    Press(d, Qt::Key_Escape);
+    EXPECT_FALSE(lesson->isVisible());
+    EXPECT_TRUE(explain->hasFocus());
 }

@@ -5,7 +5,9 @@
 #include "screen_driver.h"
 
 #include "exercise/menu_logic.h"
+#include "instruments/number_format.h"
 #include "instruments/test_points.h"
+#include "ui/widgets.h"
 
 #include <QLabel>
 
@@ -123,6 +125,12 @@ void Check_on_screen(QSize window, Control display, const std::set<QString>& tex
         d.app().panel().set_text(display, text.toStdString());
         d.settle();
         EXPECT_TRUE(Leading_digits_visible(d, display)) << window.width() << "x" << window.height();
+        // The window shows exactly the characters a screen reader is told.
+        const int most
+            = display == Control::ohmmeter_display ? Ohmmeter_display_characters : Voltmeter_display_characters;
+        EXPECT_EQ(d.find_as<ui::Display_label>(display)->drawn_text().toStdString(),
+            Shown_on_display(text.toStdString(), most))
+            << window.width() << "x" << window.height();
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -14,14 +14,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -59,12 +65,46 @@ ui::Design_stage* Front_screen(Screen_driver& d)
     return static_cast<ui::Design_stage*>(d.app().window().current_page());
 }
 
-void Close_messages()
+// The message about the certificate that is in front, if any.
+QMessageBox* Certificate_message()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName().startsWith(QStringLiteral("Certificate_")) && w->isVisible())
-            w->close();
+            return qobject_cast<QMessageBox*>(w);
+    return nullptr;
 }
+
+void Close_messages()
+{
+    while (QMessageBox* box = Certificate_message())
+        box->close();
+}
+
+// The documents folder made unusable for a while: a plain file stands where
+// the folder would be, so a certificate can be neither printed (there is no
+// printer here) nor saved.
+class Documents_blocked {
+public:
+    Documents_blocked()
+    {
+        QDir home = QDir::home();
+        if (home.exists(QStringLiteral("Documents")))
+            home.rename(QStringLiteral("Documents"), QStringLiteral("Documents.aside"));
+        QFile file(home.filePath(QStringLiteral("Documents")));
+        blocked_ = file.open(QIODevice::WriteOnly);
+    }
+    ~Documents_blocked()
+    {
+        QDir home = QDir::home();
+        home.remove(QStringLiteral("Documents"));
+        if (home.exists(QStringLiteral("Documents.aside")))
+            home.rename(QStringLiteral("Documents.aside"), QStringLiteral("Documents"));
+    }
+    bool blocked() const { return blocked_; }
+
+private:
+    bool blocked_ = false;
+};
 
 // The student can always get back to the menu: it is up, or the splash or
 // the certificate is in front (both lead there), or the workbench takes
@@ -125,11 +165,15 @@ void Check_invariants(Screen_driver& d, bool exercise_started)
     if (d.app().workbench().debrief()->isVisible()) {
         ASSERT_TRUE(Debrief_available(t));
     }
+    // Below the design size no lettering is meant to be read.
+    const QSize window = d.app().window().size();
+    const bool legible = window.width() >= 640 && window.height() >= 480;
     for (Control display : {Control::Voltmeter_Display, Control::ohmmeter_display}) {
-        if (exercise_started && d.find(display)->isVisible()) {
+        if (exercise_started && legible && d.find(display)->isVisible()) {
             ASSERT_FALSE(d.text(display).empty()) << Control_name(display);
             // What the student reads keeps its sign, integer digits and point.
-            ASSERT_TRUE(velmora::testing::Leading_digits_visible(d, display));
+            ASSERT_TRUE(velmora::testing::Leading_digits_visible(d, display))
+                << "window " << window.width() << "x" << window.height();
         }
     }
 }
@@ -150,9 +194,29 @@ void Check_graded_once(Screen_driver& d, Grading_record& record)
     record.score = Test_access::total(t);
 }
 
-// Odd sizes at and above the design's: below it no lettering is meant to be
-// read.
+// Odd sizes near the design's and common screens', and now and then any
+// size a window manager might give, from a sliver to beyond a 4K screen.
 const QSize Odd_sizes[] = {{641, 479}, {719, 541}, {1366, 768}, {1001, 1999}, {2561, 1081}, {799, 601}};
+
+QSize Any_size(const std::function<int(int)>& chance)
+{
+    // Evenly spread over the orders of magnitude, so small and huge both come.
+    const auto side = [&](int largest) {
+        const double exponent = std::log(double(largest)) * chance(1001) / 1000.0;
+        return std::clamp(static_cast<int>(std::lround(std::exp(exponent))), 1, largest);
+    };
+    const int width = side(5000);
+    return {width, side(3000)};
+}
+
+// A Help window opened by F1 is in front of the page.
+QWidget* Help_in_front()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("Help_dialog") && w->isVisible())
+            return w;
+    return nullptr;
+}
 
 class Random_play : public ::testing::TestWithParam<unsigned> {};
 
@@ -168,12 +232,19 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
     SCOPED_TRACE("seed " + std::to_string(seed) + " (rerun with VELMORA_PLAY_SEEDS=" + std::to_string(seed) +
                  " --gtest_filter='*Random_play*/seed_" + std::to_string(seed) + "')");
     std::mt19937 pick(seed);
-    const auto chance = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
+    const std::function<int(int)> chance = [&](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     // Closing the main window ends the program; the play then starts it again.
     auto program = std::make_unique<Screen_driver>(QSize(640, 480), seed);
     bool started = false;
     Grading_record grading;
     unsigned restarts = 0;
+    const auto start_again = [&] {
+        Close_messages();
+        program.reset();
+        program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
+        started = false;
+        grading = {};
+    };
 
     const std::vector<Control> targets = [] {
         std::vector<Control> v;
@@ -199,15 +270,32 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
         const int kind = chance(24);
         if (std::getenv("VELMORA_PLAY_LOG"))
             std::fprintf(stderr, "event %d kind %d front %s\n", event, kind, qPrintable(front->objectName()));
+        if (QWidget* help = Help_in_front()) {
+            // Help lies over the page until it is closed; Escape always closes it.
+            QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key_Escape);
+            d.settle();
+            ASSERT_EQ(Help_in_front(), nullptr) << "Escape left the help open";
+            continue;
+        }
         if (chance(12) == 0) {
-            // The keyboard, on whatever has the focus in the front window.
-            static const Qt::Key keys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,
-                                           Qt::Key_Down, Qt::Key_Return,  Qt::Key_Escape, Qt::Key_Space};
+            // The keyboard, on whatever has the focus in the front window:
+            // the screens' own keys, and the program's (help, full screen, quit).
+            static const QKeyCombination keys[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right,
+                Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space, Qt::Key_F1, Qt::Key_F11,
+                QKeyCombination(Qt::ControlModifier, Qt::Key_Q)};
             QWidget* target = front->focusWidget() ? front->focusWidget() : front;
-            const Qt::Key key = keys[chance(static_cast<int>(std::size(keys)))];
+            const QKeyCombination key = keys[chance(static_cast<int>(std::size(keys)))];
             if (std::getenv("VELMORA_PLAY_LOG"))
-                std::fprintf(stderr, "  key %x on %s\n", key, qPrintable(target->objectName()));
-            QTest::keyClick(target, key);
+                std::fprintf(stderr, "  key %x on %s\n", key.toCombined(), qPrintable(target->objectName()));
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            d.settle();
+            if (!d.app().window().isVisible()) {
+                // Ctrl+Q ended the program; during an exercise only after the
+                // student said yes (and the answer given was not always yes).
+                ASSERT_EQ(key.key(), Qt::Key_Q) << "the window went without Ctrl+Q";
+                start_again();
+                continue;
+            }
         } else if (chance(60) == 0) {
             // Alt+F4 or the title bar's close button: during an exercise
             // the student is asked first, and may say no.
@@ -218,16 +306,12 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             d.settle();
             if (close.isAccepted()) {
                 d.app().window().hide();
-                Close_messages();
-                program.reset();
-                program = std::make_unique<Screen_driver>(QSize(640, 480), seed + ++restarts);
-                started = false;
-                grading = {};
+                start_again();
                 continue;
             }
         } else if (chance(40) == 0) {
             // The window dragged to an odd size.
-            d.app().window().resize(Odd_sizes[chance(static_cast<int>(std::size(Odd_sizes)))]);
+            d.app().window().resize(chance(3) == 0 ? Any_size(chance) : Odd_sizes[chance(static_cast<int>(std::size(Odd_sizes)))]);
         } else if (front == &d.app().splash()) {
             d.continue_from_splash();
         } else if (front == &d.app().menu()) {
@@ -256,8 +340,32 @@ TEST_P(Random_play, thousands_of_events_keep_the_exercise_sound)
             }
             else if (kind < 10)
                 name->clear();
-            d.click(chance(3) == 0 ? Control::Quit_without_printing : Control::OK_to_print_certificate);
+            if (chance(3) == 0) {
+                d.click(Control::Quit_without_printing);
+            } else {
+                // Now and then the certificate cannot be saved: the student is
+                // told so, never that it was saved.
+                std::optional<Documents_blocked> blocked;
+                if (chance(3) == 0)
+                    blocked.emplace();
+                d.click(Control::OK_to_print_certificate);
+                QMessageBox* message = Certificate_message();
+                if (std::getenv("VELMORA_PLAY_LOG"))
+                    std::fprintf(stderr, "  certificate %s: %s\n", blocked ? "blocked" : "free",
+                        message ? qPrintable(message->objectName()) : "no message");
+                if (blocked && blocked->blocked() && message) {
+                    ASSERT_EQ(message->objectName(), QStringLiteral("Certificate_not_saved_message"))
+                        << message->text().toStdString();
+                    ASSERT_TRUE(message->text().contains(QStringLiteral("could not be saved"))) << message->text().toStdString();
+                }
+            }
             Close_messages();
+        } else if (kind == 20 && chance(3) == 0 && Test_access::current_problem(d.session()) < 10
+                   && d.find(Control::grade_button)->isVisible() && d.find(Control::grade_button)->isEnabled()
+                   && !d.find(Control::notebook)->isHidden()) {
+            // A short way to the end of an exercise, so that the certificate
+            // and its saving are played often.
+            Test_access::finish_with_tenth_supply(d.session());
         } else if (kind < 8) {
             QWidget* target = d.find(targets[static_cast<std::size_t>(chance(static_cast<int>(targets.size())))]);
             // Only what the front window shows can be clicked.

@@ -99,7 +99,9 @@ TEST(Scaled_drawing, a_locked_answer_list_looks_locked)
     list->setEnabled(true);
     EXPECT_LT(darkest(), 40); // black words
     list->setEnabled(false);
-    EXPECT_GT(darkest(), 100); // gray words, gray rings
+    // Dark gray words, never black, and gray rings; the words stay readable
+    // on silver (ReadableText measures their contrast).
+    EXPECT_GT(darkest(), 60);
 }
 
 TEST(Scaled_drawing, the_notebook_hides_the_ohmmeter_beneath_it_without_seams)

@@ -34,7 +34,8 @@ void Screen_driver::settle() const
 ui::Design_stage& Screen_driver::stage_of(QWidget* w) const
 {
     for (ui::Design_stage* s : {static_cast<ui::Design_stage*>(&app_->workbench()), static_cast<ui::Design_stage*>(&app_->certificate()),
-                                static_cast<ui::Design_stage*>(&app_->splash()), static_cast<ui::Design_stage*>(&app_->menu())})
+                                static_cast<ui::Design_stage*>(&app_->splash()), static_cast<ui::Design_stage*>(&app_->menu()),
+                                static_cast<ui::Design_stage*>(&app_->my_results())})
         if (s->design_root() == w || s->design_root()->isAncestorOf(w))
             return *s;
     throw std::logic_error("widget is on no screen");

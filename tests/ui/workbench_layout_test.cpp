@@ -121,9 +121,10 @@ const Placed workbench_controls[] = {
 };
 
 const Placed notebook_page_controls[] = {
-    {"half_wave_schematic", {53, 43, 273, 101}, ""},
-    {"Full_wave_schematic_Diagram", {57, 40, 270, 106}, ""},
-    {"Bridge_type_schematic_2", {67, 36, 268, 92}, ""},
+    // The diagrams drawn 1.45 times larger than first laid out, centred.
+    {"half_wave_schematic", {11, 17, 396, 146}, ""},
+    {"Full_wave_schematic_Diagram", {13, 13, 392, 154}, ""},
+    {"Bridge_type_schematic_2", {14, 23, 389, 133}, ""},
     {"Component_spec_1", {96, 48, 316, 16}, ""},
     {"Component_spec_5", {96, 112, 348, 16}, ""},
     {"User_Score_line_four", {23, 6, 390, 17}, ""},
