@@ -301,9 +301,15 @@ QRect Design_stage::design_to_window(const QRect& r) const
 
 double Design_scale(const QWidget* w)
 {
-    for (; w; w = w->parentWidget())
+    for (; w; w = w->parentWidget()) {
         if (auto* stage = qobject_cast<const Design_stage*>(w))
             return stage->scale() > 0 ? stage->scale() : 1.0;
+        // A page laid out by Qt's layouts rather than on the design keeps its
+        // scale here, for Qt's own parts of its controls.
+        const QVariant page_scale = w->property(Page_scale_property);
+        if (page_scale.isValid())
+            return page_scale.toDouble();
+    }
     return 1.0;
 }
 
