@@ -227,7 +227,12 @@ void Design_stage::show_what_fits_whole()
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property(Only_whole_property).toBool()) {
             const QRect on_screen(w->mapTo(this, QPoint(0, 0)), w->size());
-            w->setVisible(on_screen.right() <= rect().right() + slack && on_screen.bottom() <= rect().bottom() + slack);
+            const bool whole = on_screen.right() <= rect().right() + slack && on_screen.bottom() <= rect().bottom() + slack;
+            // Only a change: showing what is shown already marks it shown by
+            // hand, and a page's start (its first paint, the bitmaps kept
+            // for the next start) then goes another way.
+            if (w->isHidden() == whole)
+                w->setVisible(whole);
         }
 }
 
