@@ -15,7 +15,7 @@ jobs="${JOBS:-2}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$jobs" --target velmora_bench_trace velmora_bench_click velmora_bench_startup \
-    velmora_startup_probe velmora_bench_record
+    velmora_startup_probe velmora_bench_record velmora_bench_class
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -75,6 +75,11 @@ else
     echo "Peak $((peak_kb / 1024)) MB: bound MISSED"
     status=3
 fi
+
+echo
+echo "== 6. The class view on 1,000 students x 12 exercises x 5 attempts (target: opened and drawn"
+echo "      in under 300 ms, from SQLite and from PostgreSQL)"
+"$root/tests/record/with_postgres.sh" "$root/src/record/server" "$bin/velmora_bench_class" || status=3
 
 echo
 if [ "$status" -eq 0 ]; then echo "All performance targets met."; else echo "Some performance targets were missed (see above)."; fi

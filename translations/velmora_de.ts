@@ -1441,6 +1441,26 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         </translation>
     </message>
     <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>CSV-Tabelle (*.csv)</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>My results</source>
         <translation>Meine Ergebnisse</translation>
     </message>
@@ -1966,6 +1986,10 @@ Nur Übungen zur Fehlersuche werden bewertet.</translation>
         <source>Check that the desktop session is running and that DISPLAY names it, or run Velmora under a virtual display:</source>
         <translation>Prüfen Sie, ob die Desktop-Sitzung läuft und DISPLAY sie nennt, oder starten Sie Velmora mit einer virtuellen Anzeige:</translation>
     </message>
+    <message>
+        <source>Open the teacher&apos;s class view of the results: this machine&apos;s record, or the lab server&apos;s when one is configured (the teacher&apos;s role reads it).</source>
+        <translation>Die Klassenübersicht der Ergebnisse für Lehrkräfte öffnen: die Ergebnisse dieses Rechners oder, wenn einer eingerichtet ist, die des Laborservers (gelesen mit der Rolle der Lehrkraft).</translation>
+    </message>
 </context>
 <context>
     <name>Desktop entry</name>
@@ -2236,12 +2260,14 @@ Version 1.1.</translation>
 .RB [ \-\-windowed [ =\fIWIDTH\fBx\fIHEIGHT\fR ]]
 .RI [ &quot;Qt options&quot; ]
 .RB [ \-\-results\-server
-.IR CONNINFO ]</source>
+.IR CONNINFO ]
+.RB [ \-\-class ]</source>
         <translation>.B velmora
 .RB [ \-\-windowed [ =\fIBREITE\fBx\fIHÖHE\fR ]]
 .RI [ &quot;Qt-Optionen&quot; ]
 .RB [ \-\-results\-server
-.IR VERBINDUNG ]</translation>
+.IR VERBINDUNG ]
+.RB [ \-\-class ]</translation>
     </message>
     <message>
         <source>.BI \-\-results\-server &quot; CONNINFO&quot;
@@ -2297,12 +2323,371 @@ The lab server&apos;s schema, roles and the SQL that forgets a student there.</s
         <translation>.I /usr/share/velmora/
 Schema und Rollen des Laborservers und das SQL, das dort eine Person vergisst.</translation>
     </message>
+    <message>
+        <source>.B \-\-class
+Open the teacher&apos;s class view instead of the exercises: every student&apos;s
+attempts, best and last scores, the class&apos;s score distribution, the hardest
+faults, how directly each fault is diagnosed, the parts chosen instead of the
+faulty one, one student&apos;s probe path, and a certificate&apos;s record code looked
+up. It reads this user&apos;s results record, or the lab server&apos;s when one is
+configured (log in with a role of
+.BR velmora_teacher ).
+Every table exports as CSV, the chart as PNG or SVG.</source>
+        <translation>.B \-\-class
+Öffnet statt der Übungen die Klassenübersicht für Lehrkräfte: die Durchgänge
+jeder Person mit bester und letzter Punktzahl, die Punkteverteilung der Klasse,
+die schwierigsten Fehler, wie direkt jeder Fehler diagnostiziert wird, die
+statt des defekten gewählten Bauteile, den Messweg einer Person und die Suche
+nach dem Code einer Urkunde. Gelesen wird die Ergebnisaufzeichnung dieses
+Benutzers oder, wenn einer eingerichtet ist, der Laborserver (Anmeldung mit
+einer Rolle von
+.BR velmora_teacher ).
+Jede Tabelle lässt sich als CSV exportieren, das Diagramm als PNG oder SVG.</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Unknown option '%1'.</source>
         <translation>Unbekannte Option '%1'.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::Class_view_page</name>
+    <message>
+        <source>Half-wave</source>
+        <translation>Einweg</translation>
+    </message>
+    <message>
+        <source>Full-wave</source>
+        <translation>Zweiweg</translation>
+    </message>
+    <message>
+        <source>Bridge</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>%1, voltmeter</source>
+        <translation>%1, Voltmeter</translation>
+    </message>
+    <message>
+        <source>%1, oscilloscope</source>
+        <translation>%1, Oszilloskop</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Class view</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Record: %1</source>
+        <translation>Ergebnisse: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 cannot be read: %2</source>
+        <translation>Die Ergebnisse %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;From</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;bis</translation>
+    </message>
+    <message>
+        <source>E&amp;xercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Alle Übungen</translation>
+    </message>
+    <message>
+        <source>From date</source>
+        <translation>Von Datum</translation>
+    </message>
+    <message>
+        <source>To date</source>
+        <translation>Bis Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Students</source>
+        <translation>Schüler/&amp;innen</translation>
+    </message>
+    <message>
+        <source>Score &amp;distribution</source>
+        <translation>Punkte&amp;verteilung</translation>
+    </message>
+    <message>
+        <source>&amp;Hardest faults</source>
+        <translation>Schwierigste &amp;Fehler</translation>
+    </message>
+    <message>
+        <source>Dia&amp;gnosis</source>
+        <translation>Dia&amp;gnose</translation>
+    </message>
+    <message>
+        <source>&amp;Confusion</source>
+        <translation>Ver&amp;wechslungen</translation>
+    </message>
+    <message>
+        <source>&amp;Probe path</source>
+        <translation>&amp;Messweg</translation>
+    </message>
+    <message>
+        <source>&amp;Record code</source>
+        <translation>&amp;Urkundencode</translation>
+    </message>
+    <message>
+        <source>Score distribution per exercise</source>
+        <translation>Punkteverteilung je Übung</translation>
+    </message>
+    <message>
+        <source>A box per exercise: lowest, lower quartile, median, upper quartile and highest score of the completed attempts. The table below gives the same numbers.</source>
+        <translation>Ein Kasten je Übung: niedrigste Punktzahl, unteres Quartil, Median, oberes Quartil und höchste Punktzahl der abgeschlossenen Durchgänge. Die Tabelle darunter enthält dieselben Zahlen.</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler/in</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>Supply</source>
+        <translation>Netzteil</translation>
+    </message>
+    <message>
+        <source>Record c&amp;ode of a certificate:</source>
+        <translation>&amp;Code einer Urkunde:</translation>
+    </message>
+    <message>
+        <source>&amp;Look up</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Export table as CSV…</source>
+        <translation>Tabelle als CSV &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>Export c&amp;hart…</source>
+        <translation>&amp;Diagramm exportieren…</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Time on task (min)</source>
+        <translation>Bearbeitungszeit (min)</translation>
+    </message>
+    <message>
+        <source>%1: best</source>
+        <translation>%1: beste</translation>
+    </message>
+    <message>
+        <source>%1: last</source>
+        <translation>%1: letzte</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Completed attempts</source>
+        <translation>Abgeschlossene Durchgänge</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Niedrigste</translation>
+    </message>
+    <message>
+        <source>Lower quartile</source>
+        <translation>Unteres Quartil</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Upper quartile</source>
+        <translation>Oberes Quartil</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Höchste</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Scores of completed attempts per exercise</source>
+        <translation>Punkte abgeschlossener Durchgänge je Übung</translation>
+    </message>
+    <message>
+        <source>Supply type</source>
+        <translation>Netzteilart</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Graded</source>
+        <translation>Bewertet</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>Verfehlt</translation>
+    </message>
+    <message>
+        <source>Missed (%)</source>
+        <translation>Verfehlt (%)</translation>
+    </message>
+    <message>
+        <source>Wrong tries</source>
+        <translation>Fehlversuche</translation>
+    </message>
+    <message>
+        <source>Wrong tries per supply</source>
+        <translation>Fehlversuche je Netzteil</translation>
+    </message>
+    <message>
+        <source>Probes per supply</source>
+        <translation>Messungen je Netzteil</translation>
+    </message>
+    <message>
+        <source>Tell-tale readings</source>
+        <translation>Verräterische Messungen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>With a tell-tale reading (%)</source>
+        <translation>Mit verräterischer Messung (%)</translation>
+    </message>
+    <message>
+        <source>Probes up to the first tell-tale</source>
+        <translation>Messungen bis zur ersten verräterischen</translation>
+    </message>
+    <message>
+        <source>AC</source>
+        <translation>AC</translation>
+    </message>
+    <message>
+        <source>DC</source>
+        <translation>DC</translation>
+    </message>
+    <message>
+        <source>only the ohmmeter</source>
+        <translation>nur das Ohmmeter</translation>
+    </message>
+    <message>
+        <source>Faulty part</source>
+        <translation>Defektes Bauteil</translation>
+    </message>
+    <message>
+        <source>Chosen instead</source>
+        <translation>Stattdessen gewählt</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3 points</source>
+        <translation>%1, %2: %3 Punkte</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Test point</source>
+        <translation>Messpunkt</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellung</translation>
+    </message>
+    <message>
+        <source>Tell-tale</source>
+        <translation>Verräterisch</translation>
+    </message>
+    <message>
+        <source>No attempt of this student in the filter.</source>
+        <translation>Kein Durchgang dieser Person im gewählten Zeitraum und in der gewählten Übung.</translation>
+    </message>
+    <message>
+        <source>Supply %1 of this attempt was not graded.</source>
+        <translation>Netzteil %1 dieses Durchgangs wurde nicht bewertet.</translation>
+    </message>
+    <message>
+        <source>Supply %1: %2. Parts chosen, in order: %3. %4 wrong tries, %5 points, %6 probes, ohmmeter used %7 times.</source>
+        <translation>Netzteil %1: %2. Gewählte Bauteile der Reihe nach: %3. %4 Fehlversuche, %5 Punkte, %6 Messungen, Ohmmeter %7-mal benutzt.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Record code</source>
+        <translation>Urkundencode</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Ending</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>not ended</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <source>No attempt has the record code %1.</source>
+        <translation>Kein Durchgang hat den Urkundencode %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n attempt(s) with this record code.</source>
+        <translation>
+            <numerusform>%n Durchgang mit diesem Urkundencode.</numerusform>
+            <numerusform>%n Durchgänge mit diesem Urkundencode.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,11 @@ Command_line Parse_command_line(const QStringList& arguments)
                        "results record, and exit."),
         QStringLiteral("NAME"));
     parser.addOption(forget_student);
+    const QCommandLineOption class_view(QStringLiteral("class"),
+        QCoreApplication::translate("Command line",
+            "Open the teacher's class view of the results: this machine's record, or the lab server's when one is "
+            "configured (the teacher's role reads it)."));
+    parser.addOption(class_view);
 
     QStringList rewritten;
     for (const QString& a : arguments) {
@@ -163,6 +168,7 @@ Command_line Parse_command_line(const QStringList& arguments)
     result.platform = parser.value(QStringLiteral("platform"));
     result.display = parser.value(QStringLiteral("display"));
     result.windowed = parser.isSet(windowed);
+    result.class_view = parser.isSet(class_view);
     if (parser.isSet(results_server))
         result.results_server = parser.value(results_server);
     if (parser.isSet(forget_student)) {

@@ -26,6 +26,7 @@ struct Command_line {
     QString unreachable_display;
     QString results_server; // a lab server's libpq connection string or service name
     QString forget_student; // delete this student's results, then exit
+    bool class_view = false; // open the teacher's class view of the configured record
 };
 
 // Exit status of a command line the program cannot use, and of a start

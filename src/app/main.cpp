@@ -3,7 +3,9 @@
 #include "common/random_source.h"
 #include "display_guard.h"
 #include "results_link.h"
+#include "record/results_setup.h"
 #include "ui/application.h"
+#include "ui/class_view.h"
 
 #include <QApplication>
 #include <QTime>
@@ -45,6 +47,16 @@ int main(int argc, char* argv[])
     velmora_app.placement().remember_between_runs();
     if (command_line.windowed)
         velmora_app.placement().set_windowed(command_line.window_size);
+    if (command_line.class_view) {
+        // The teacher's view comes up instead of the splash; closing it ends
+        // the program.
+        auto* class_view = new velmora::ui::Class_view_page(velmora::record::Open_class_record(
+            velmora::record::Configured_results_server(command_line.results_server)));
+        velmora::ui::Program_window& window = velmora_app.window();
+        class_view->on_close = [&window] { window.close_now(); };
+        window.add_page(velmora::Page::Class_view, class_view);
+        window.show_page(velmora::Page::Class_view);
+    }
     velmora_app.start();
     return app.exec();
 }

@@ -8,8 +8,8 @@
 namespace velmora {
 
 // The pages of the program's one window.
-enum class Page { Workbench, Certificate, Splash, Menu, My_results };
-constexpr int Page_count = 5;
+enum class Page { Workbench, Certificate, Splash, Menu, My_results, Class_view };
+constexpr int Page_count = 6;
 
 // Every control the logic touches: X(identifier, object name, page). The
 // identifier says what the control is; the object name is the one it has

@@ -2,6 +2,7 @@
 #include "record/local_schema.h"
 
 #include <QSqlError>
+#include <QStringList>
 #include <QSqlQuery>
 
 #include <array>
@@ -62,14 +63,53 @@ CREATE TABLE outbox (
 );
 CREATE INDEX outbox_by_attempt ON outbox (attempt);
 )",
+    // 2: the class view's covering index of a student's attempts, which needs
+    // the attempt's score as a column; the filter's and the ending's columns
+    // at its end spare every look-up of the table. The score stays a sum of the graded
+    // supplies: a trigger adds each supply's points as it is written.
+    R"(
+ALTER TABLE attempts ADD COLUMN score INTEGER NOT NULL DEFAULT 0;
+UPDATE attempts SET score = (SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = attempts.id);
+CREATE TRIGGER attempt_score_from_supplies AFTER INSERT ON graded_supplies
+BEGIN
+    UPDATE attempts SET score = score + NEW.points WHERE id = NEW.attempt;
+END;
+DROP INDEX attempts_by_student;
+CREATE INDEX attempts_by_student
+    ON attempts (student_name, exercise, ended_at, score, seconds_on_task, ending, started_at, practice);
+DROP INDEX graded_supplies_by_fault;
+CREATE INDEX graded_supplies_by_fault ON graded_supplies (supply_type, fault_code, right, wrong_tries, points);
+)",
 } };
+
+// The script's statements; a trigger's body, whose statements end in
+// semicolons too, stays with its CREATE TRIGGER up to its END.
+QStringList Statements(const QString& script)
+{
+    QStringList statements;
+    QString trigger;
+    for (const QString& part : script.split(u';', Qt::SkipEmptyParts)) {
+        const QString piece = part.trimmed();
+        if (piece.isEmpty())
+            continue;
+        if (!trigger.isEmpty() || piece.startsWith(QStringLiteral("CREATE TRIGGER"), Qt::CaseInsensitive)) {
+            trigger += part + u';';
+            if (piece.compare(QStringLiteral("END"), Qt::CaseInsensitive) == 0) {
+                trigger.chop(1);
+                statements << trigger;
+                trigger.clear();
+            }
+            continue;
+        }
+        statements << part;
+    }
+    return statements;
+}
 
 bool Run_script(QSqlDatabase& db, const QString& script, QString& problem)
 {
     QSqlQuery q(db);
-    for (const QString& statement : script.split(u';', Qt::SkipEmptyParts)) {
-        if (statement.trimmed().isEmpty())
-            continue;
+    for (const QString& statement : Statements(script)) {
         if (!q.exec(statement)) {
             problem = q.lastError().text();
             return false;

@@ -7,7 +7,7 @@ namespace velmora::record {
 
 // The schema version this program writes. A database written by a newer
 // program is only read.
-constexpr int Local_schema_version = 1;
+constexpr int Local_schema_version = 2;
 
 // The version a database was written with: 0 for a new, empty file; -1 when
 // it cannot be read (not a Velmora record, or damaged).

@@ -19,22 +19,9 @@ const QString Attempt_columns = QStringLiteral("SELECT ") + Attempt_start_row_co
                      "(SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = a.id), "
                      "(SELECT count(*) FROM graded_supplies g WHERE g.attempt = a.id) FROM attempts a ");
 
-// The filter as a condition on attempts `a`; its values are bound by Bind_filter.
-const QString Filter_condition = QStringLiteral(
-    "(? IS NULL OR a.started_at >= ?) AND (? IS NULL OR a.started_at < ?) AND (? IS NULL OR a.exercise = ?)");
-
 QVariant Millis_or_null(const QDateTime& t)
 {
     return t.isValid() ? QVariant(t.toMSecsSinceEpoch()) : QVariant(QMetaType(QMetaType::LongLong));
-}
-
-void Bind_filter(QSqlQuery& q, const Results_filter& f)
-{
-    const QVariant from = Millis_or_null(f.from);
-    const QVariant to = Millis_or_null(f.to);
-    const QVariant exercise = f.exercise.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(f.exercise);
-    for (const QVariant& v : { from, from, to, to, exercise, exercise })
-        q.addBindValue(v);
 }
 
 bool Run(QSqlQuery& q)
@@ -72,6 +59,18 @@ std::vector<Attempt_row> Attempt_rows(QSqlQuery& q)
 }
 
 } // namespace
+
+const QString Filter_condition = QStringLiteral(
+    "(? IS NULL OR a.started_at >= ?) AND (? IS NULL OR a.started_at < ?) AND (? IS NULL OR a.exercise = ?)");
+
+void Bind_filter(QSqlQuery& q, const Results_filter& f)
+{
+    const QVariant from = Millis_or_null(f.from);
+    const QVariant to = Millis_or_null(f.to);
+    const QVariant exercise = f.exercise.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(f.exercise);
+    for (const QVariant& v : { from, from, to, to, exercise, exercise })
+        q.addBindValue(v);
+}
 
 QString Record_code(const QUuid& attempt)
 {

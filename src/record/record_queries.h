@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QUuid>
 
@@ -34,6 +35,11 @@ struct Results_filter {
     QDateTime to;
     QString exercise;
 };
+
+// The filter as a condition on the local record's attempts `a`; its values
+// are bound, in order, by Bind_filter.
+extern const QString Filter_condition;
+void Bind_filter(QSqlQuery& q, const Results_filter& f);
 
 // A student's troubleshooting attempts at one exercise (practice left out).
 struct Student_summary {

@@ -227,7 +227,12 @@ void Design_stage::show_what_fits_whole()
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property(Only_whole_property).toBool()) {
             const QRect on_screen(w->mapTo(this, QPoint(0, 0)), w->size());
-            w->setVisible(on_screen.right() <= rect().right() + slack && on_screen.bottom() <= rect().bottom() + slack);
+            const bool whole = on_screen.right() <= rect().right() + slack && on_screen.bottom() <= rect().bottom() + slack;
+            // Only a change: showing what is shown already marks it shown by
+            // hand, and a page's start (its first paint, the bitmaps kept
+            // for the next start) then goes another way.
+            if (w->isHidden() == whole)
+                w->setVisible(whole);
         }
 }
 
@@ -301,9 +306,15 @@ QRect Design_stage::design_to_window(const QRect& r) const
 
 double Design_scale(const QWidget* w)
 {
-    for (; w; w = w->parentWidget())
+    for (; w; w = w->parentWidget()) {
         if (auto* stage = qobject_cast<const Design_stage*>(w))
             return stage->scale() > 0 ? stage->scale() : 1.0;
+        // A page laid out by Qt's layouts rather than on the design keeps its
+        // scale here, for Qt's own parts of its controls.
+        const QVariant page_scale = w->property(Page_scale_property);
+        if (page_scale.isValid())
+            return page_scale.toDouble();
+    }
     return 1.0;
 }
 

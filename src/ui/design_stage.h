@@ -76,6 +76,9 @@ private:
     QWidget* first_focus_ = nullptr;
 };
 
+// The property a page of Qt's layouts sets to its scale (a double), which
+// Design_scale reports for the widgets inside it.
+inline constexpr const char* Page_scale_property = "velmora_page_scale";
 // The scale of the screen a widget is on (through its parents, so a dialog
 // opened over a screen takes its scale); 1 for widgets on no screen.
 double Design_scale(const QWidget* w);

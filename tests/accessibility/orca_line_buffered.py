@@ -3,10 +3,8 @@
 
 Orca opens its --debug-file with Python's default block buffering, so an
 utterance reaches the file only kilobytes later, when a test has long stopped
-waiting for it. Nor does it refuse to start beside another Orca of the same
-user: each test runs its own display, D-Bus session and accessibility bus, so
-Orcas of parallel tests hear only their own programs, yet Orca looks for others
-by user alone. Nothing else about Orca changes. (Run without --replace: that
+waiting for it. And it starts even while another Orca of the same user runs
+elsewhere. Nothing else about Orca changes. (Run without --replace: that
 option ends every other Orca of the same user, such as a parallel test's.)
 
 Usage: orca_line_buffered.py --debug-file=LOG [orca options]
@@ -27,6 +25,9 @@ def _open_line_buffered(file, mode="r", *args, **kwargs):
 
 builtins.open = _open_line_buffered
 sys.argv[0] = "/usr/bin/orca"
-script = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-script["main"].__globals__["otherOrcas"] = lambda: []
-sys.exit(script["main"]())
+# Orca refuses to start while any other Orca of the same user runs, though
+# this one has a display and buses of its own: a test beside another test, or
+# beside the user's own screen reader, would hear nothing.
+launch = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")["main"]
+launch.__globals__["otherOrcas"] = lambda: []
+sys.exit(launch())

@@ -40,7 +40,9 @@ pids+=($!)
 log="$work/orca.log"
 /usr/bin/python3 "$(dirname "$0")/orca_line_buffered.py" --debug-file="$log" >"$work/orca.out" 2>&1 &
 pids+=($!)
-for _ in $(seq 1 100); do grep -q "registering listener" "$log" 2>/dev/null && break; sleep 0.1; done
+# A loaded machine may take Orca many seconds to come up.
+for _ in $(seq 1 600); do grep -q "registering listener" "$log" 2>/dev/null && break; sleep 0.1; done
+grep -q "registering listener" "$log" 2>/dev/null || { echo "Orca did not start; its log and output end:" >&2; tail -n 20 "$log" "$work/orca.out" >&2; exit 1; }
 sleep 3
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -83,10 +85,17 @@ start_host() {
   for _ in $(seq 1 100); do grep -q ready "$work/host-$1.out" && break; sleep 0.1; done
   grep -q ready "$work/host-$1.out" || { echo "the program did not start" >&2; cat "$work/host-$1.out" >&2; exit 1; }
   # Orca has found the window when it speaks the window anew.
-  for _ in $(seq 1 80); do
-    [ "$(grep -c "SPEECH OUTPUT: '$window" "$log")" -gt "$before" ] && break
+  local heard=0
+  for _ in $(seq 1 240); do
+    heard=$(grep -c "SPEECH OUTPUT: '$window" "$log" || true)
+    [ "$heard" -gt "$before" ] && break
     sleep 0.25
   done
+  if [ "$heard" -le "$before" ]; then
+    echo "Orca never spoke the program's window; its log ends:" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+  fi
   sleep 1
 }
 stop_host() { kill "$host_pid" 2>/dev/null || true; wait "$host_pid" 2>/dev/null || true; sleep 1; }

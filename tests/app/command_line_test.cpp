@@ -64,6 +64,8 @@ TEST(Command_line, a_results_server_and_a_student_to_forget_are_taken_as_given)
     EXPECT_EQ(c.forget_student, QStringLiteral("Robert'); DROP TABLE attempts;--"));
     EXPECT_TRUE(Parse({}).results_server.isEmpty());
     EXPECT_TRUE(Parse({}).forget_student.isEmpty());
+    EXPECT_TRUE(Parse({ QStringLiteral("--class") }).class_view);
+    EXPECT_FALSE(Parse({}).class_view);
 }
 
 TEST(Command_line, what_it_cannot_use_is_a_usage_error_with_status_2)

@@ -610,3 +610,32 @@ TEST(Art_cache, temporaries_left_by_earlier_runs_are_swept)
     expected.sort();
     EXPECT_EQ(left.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
 }
+
+// What a start renders for its first screen is kept for the next start at
+// that size, which then reads the splash instead of rendering it. Changing
+// which parts of a page show as its size changes must not lose it.
+TEST(Art_cache, a_start_keeps_its_first_screen_for_the_next_start)
+{
+    Own_cache_folder folder;
+    const QSize window(1234, 777);
+    ui::Art_cache_counts first_start;
+    {
+        const ui::Art_cache_counts before = ui::Art_cache_counts_so_far();
+        Screen_driver d(window);
+        d.app().window().grab();
+        Own_cache_folder::Wait_for_preparation();
+        ui::Write_art_to_cache_folder();
+        first_start = ui::Art_cache_counts_so_far();
+        first_start.rendered -= before.rendered;
+        first_start.written -= before.written;
+    }
+    EXPECT_GT(first_start.rendered, 0);
+    EXPECT_EQ(first_start.written, first_start.rendered) << "rendered " << first_start.rendered;
+
+    Own_cache_folder::Wait_for_preparation();
+    ui::Forget_art_bitmaps_in_memory();
+    const ui::Art_cache_counts before = ui::Art_cache_counts_so_far();
+    Screen_driver again(window);
+    again.app().window().grab();
+    EXPECT_GT(ui::Art_cache_counts_so_far().read - before.read, 0);
+}

@@ -13,4 +13,5 @@ DELETE FROM velmora.graded_supplies WHERE attempt_id IN (SELECT attempt_id FROM 
 DELETE FROM velmora.attempt_ends WHERE attempt_id IN (SELECT attempt_id FROM forgotten);
 DELETE FROM velmora.attempt_names WHERE attempt_id IN (SELECT attempt_id FROM forgotten);
 DELETE FROM velmora.attempt_starts WHERE id IN (SELECT attempt_id FROM forgotten);
+DELETE FROM velmora.attempt_summaries WHERE attempt_id IN (SELECT attempt_id FROM forgotten);
 COMMIT;

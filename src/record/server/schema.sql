@@ -81,4 +81,69 @@ LEFT JOIN velmora.attempt_names n ON n.attempt_id = s.id
 LEFT JOIN (SELECT attempt_id, sum(points)::integer AS score, count(*)::integer AS supplies_graded
            FROM velmora.graded_supplies GROUP BY attempt_id) g ON g.attempt_id = s.id;
 
+-- The class view's summary of each attempt, kept by the server itself as the
+-- rows arrive (the student machines cannot write it): the score is the sum
+-- of the graded supplies that arrived, never a total that was sent. Its
+-- index covers the class view's questions of students and exercises.
+CREATE TABLE IF NOT EXISTS velmora.attempt_summaries (
+    attempt_id uuid PRIMARY KEY,
+    student_name text NOT NULL DEFAULT '',
+    exercise text NOT NULL,
+    practice boolean NOT NULL,
+    started_at timestamptz NOT NULL,
+    ended_at timestamptz,
+    ending text,
+    seconds_on_task integer NOT NULL DEFAULT 0,
+    score integer NOT NULL DEFAULT 0,
+    supplies_graded integer NOT NULL DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS attempt_summaries_by_student
+    ON velmora.attempt_summaries (student_name, exercise, ended_at, score, seconds_on_task)
+    INCLUDE (ending, started_at, practice);
+
+CREATE OR REPLACE FUNCTION velmora.summarise_starts() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = velmora, pg_temp AS $$
+BEGIN
+    INSERT INTO velmora.attempt_summaries (attempt_id, exercise, practice, started_at)
+        SELECT id, exercise, practice, started_at FROM arrived ON CONFLICT (attempt_id) DO NOTHING;
+    RETURN NULL;
+END
+$$;
+CREATE OR REPLACE FUNCTION velmora.summarise_supplies() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = velmora, pg_temp AS $$
+BEGIN
+    UPDATE velmora.attempt_summaries s SET score = s.score + a.points, supplies_graded = s.supplies_graded + a.n
+        FROM (SELECT attempt_id, sum(points)::integer AS points, count(*)::integer AS n FROM arrived
+              GROUP BY attempt_id) a
+        WHERE s.attempt_id = a.attempt_id;
+    RETURN NULL;
+END
+$$;
+CREATE OR REPLACE FUNCTION velmora.summarise_ends() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = velmora, pg_temp AS $$
+BEGIN
+    UPDATE velmora.attempt_summaries s SET ended_at = a.ended_at, ending = a.ending, seconds_on_task = a.seconds_on_task
+        FROM arrived a WHERE s.attempt_id = a.attempt_id;
+    RETURN NULL;
+END
+$$;
+CREATE OR REPLACE FUNCTION velmora.summarise_names() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = velmora, pg_temp AS $$
+BEGIN
+    UPDATE velmora.attempt_summaries s SET student_name = a.student_name
+        FROM arrived a WHERE s.attempt_id = a.attempt_id;
+    RETURN NULL;
+END
+$$;
+-- Statement triggers see only the rows that went in: a resend that the
+-- primary key turned away adds nothing.
+CREATE OR REPLACE TRIGGER summarise_starts AFTER INSERT ON velmora.attempt_starts
+    REFERENCING NEW TABLE AS arrived FOR EACH STATEMENT EXECUTE FUNCTION velmora.summarise_starts();
+CREATE OR REPLACE TRIGGER summarise_supplies AFTER INSERT ON velmora.graded_supplies
+    REFERENCING NEW TABLE AS arrived FOR EACH STATEMENT EXECUTE FUNCTION velmora.summarise_supplies();
+CREATE OR REPLACE TRIGGER summarise_ends AFTER INSERT ON velmora.attempt_ends
+    REFERENCING NEW TABLE AS arrived FOR EACH STATEMENT EXECUTE FUNCTION velmora.summarise_ends();
+CREATE OR REPLACE TRIGGER summarise_names AFTER INSERT ON velmora.attempt_names
+    REFERENCING NEW TABLE AS arrived FOR EACH STATEMENT EXECUTE FUNCTION velmora.summarise_names();
+
 COMMIT;
