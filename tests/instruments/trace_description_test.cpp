@@ -8,8 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
-#include <regex>
+#include <string_view>
 #include <string>
 
 namespace velmora {
@@ -54,18 +55,46 @@ struct Level_heard {
     double divisions = 0.0; // above the centre line; negative below
 };
 
+// Reads "<which> 12.5 volts, 2.5 divisions above the centre line" (or "...
+// volts, on the centre line") out of a description.
 std::optional<Level_heard> Heard(const std::string& text, const std::string& which)
 {
-    const std::regex level(which
-        + R"( (-?[0-9.]+) volts, (?:([0-9.]+) divisions (above|below) the centre line|on the centre line))");
-    std::smatch m;
-    if (!std::regex_search(text, m, level))
-        return std::nullopt;
-    Level_heard h;
-    h.volts = std::stod(m[1]);
-    if (m[2].matched)
-        h.divisions = std::stod(m[2]) * (m[3] == "above" ? 1 : -1);
-    return h;
+    const auto number_at = [&text](std::size_t& at) -> std::optional<double> {
+        const char* begin = text.c_str() + at;
+        char* end = nullptr;
+        const double value = std::strtod(begin, &end);
+        if (end == begin)
+            return std::nullopt;
+        at += static_cast<std::size_t>(end - begin);
+        return value;
+    };
+    const auto takes = [&text](std::size_t& at, std::string_view words) {
+        if (text.compare(at, words.size(), words) != 0)
+            return false;
+        at += words.size();
+        return true;
+    };
+    for (std::size_t from = text.find(which + " "); from != std::string::npos; from = text.find(which + " ", from + 1)) {
+        std::size_t at = from + which.size() + 1;
+        const std::optional<double> volts = number_at(at);
+        if (!volts || !takes(at, " volts, "))
+            continue;
+        Level_heard h;
+        h.volts = *volts;
+        if (takes(at, "on the centre line"))
+            return h;
+        const std::optional<double> divisions = number_at(at);
+        if (!divisions || !takes(at, " divisions "))
+            continue;
+        if (takes(at, "above the centre line"))
+            h.divisions = *divisions;
+        else if (takes(at, "below the centre line"))
+            h.divisions = -*divisions;
+        else
+            continue;
+        return h;
+    }
+    return std::nullopt;
 }
 
 struct Shape_case {
