@@ -589,8 +589,11 @@ void Class_view_page::load_scores()
         { tr("Exercise"), tr("Completed attempts"), tr("Lowest"), tr("Lower quartile"), tr("Median"),
             tr("Upper quartile"), tr("Highest") });
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
+    // A chart gives a removed axis back to the caller.
+    for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
+        delete axis;
+    }
     auto* series = new QBoxPlotSeries;
     series->setName(tr("Score"));
     QStringList categories;

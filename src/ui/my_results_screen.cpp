@@ -441,8 +441,11 @@ void My_results_screen::fill_exercises()
 void My_results_screen::draw_chart()
 {
     chart_->removeAllSeries();
-    for (QAbstractAxis* axis : chart_->axes())
+    // A chart gives a removed axis back to the caller.
+    for (QAbstractAxis* axis : chart_->axes()) {
         chart_->removeAxis(axis);
+        delete axis;
+    }
     const QString exercise = exercise_box_->currentData().toString();
     auto* score = new QLineSeries();
     score->setName(QCoreApplication::translate("Velmora", "Score (points)"));
