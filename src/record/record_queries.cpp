@@ -104,47 +104,6 @@ std::vector<Supply_row> Record_queries::graded_supplies_of(const QUuid& attempt)
     return Collect<Supply_row>(q, [](const QSqlQuery& row) { return Supply_row_at(row, 0); });
 }
 
-std::vector<Student_summary> Record_queries::student_summaries(const Results_filter& filter) const
-{
-    QSqlQuery q(db_);
-    q.prepare(
-        QStringLiteral(
-            "WITH scored AS (SELECT a.student_name, a.exercise, a.ending, coalesce(a.seconds_on_task, 0) AS seconds, "
-            "(SELECT coalesce(sum(g.points), 0) FROM graded_supplies g WHERE g.attempt = a.id) AS score, "
-            "row_number() OVER (PARTITION BY a.student_name, a.exercise ORDER BY a.started_at DESC, a.id DESC) AS "
-            "newest FROM attempts a WHERE a.practice = 0 AND ")
-        + Filter_condition
-        + QStringLiteral(
-            ") SELECT student_name, exercise, count(*), sum(ending = 'completed'), "
-            "max(CASE WHEN ending = 'completed' THEN score END), max(CASE WHEN newest = 1 THEN score END), "
-            "sum(seconds) FROM scored GROUP BY student_name, exercise ORDER BY student_name, exercise"));
-    Bind_filter(q, filter);
-    return Collect<Student_summary>(q, [](const QSqlQuery& q) {
-        Student_summary s { q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
-            std::nullopt, q.value(5).toInt(), q.value(6).toLongLong() };
-        if (!q.value(4).isNull())
-            s.best_score = q.value(4).toInt();
-        return s;
-    });
-}
-
-std::vector<Fault_difficulty> Record_queries::hardest_faults(const Results_filter& filter) const
-{
-    QSqlQuery q(db_);
-    q.prepare(
-        QStringLiteral(
-            "SELECT g.supply_type, g.fault_code, count(*), sum(g.right = 0), sum(g.wrong_tries), "
-            "avg(json_array_length(g.probe_points)) FROM graded_supplies g JOIN attempts a ON a.id = g.attempt WHERE ")
-        + Filter_condition
-        + QStringLiteral(" GROUP BY g.supply_type, g.fault_code ORDER BY sum(g.right = 0) * 1.0 / count(*) DESC, "
-                         "sum(g.wrong_tries) * 1.0 / count(*) DESC, g.supply_type, g.fault_code"));
-    Bind_filter(q, filter);
-    return Collect<Fault_difficulty>(q, [](const QSqlQuery& q) {
-        return Fault_difficulty { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-            q.value(4).toInt(), q.value(5).toDouble() };
-    });
-}
-
 std::vector<Part_confusion> Record_queries::part_confusion(const Results_filter& filter) const
 {
     QSqlQuery q(db_);

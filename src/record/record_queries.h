@@ -71,7 +71,8 @@ struct Part_confusion {
     int times = 0;
 };
 
-// The questions My results and the class view ask of the local record.
+// The questions My results and the class view ask of the local record (the
+// class view's own, over its covering indexes, are Class_record's).
 class Record_queries {
 public:
     explicit Record_queries(QSqlDatabase db)
@@ -84,10 +85,6 @@ public:
     std::vector<Attempt_row> attempts(const Results_filter& filter) const;
     // In problem order.
     std::vector<Supply_row> graded_supplies_of(const QUuid& attempt) const;
-    // By student, then exercise.
-    std::vector<Student_summary> student_summaries(const Results_filter& filter) const;
-    // The most often missed first, then the most wrong tries per grade.
-    std::vector<Fault_difficulty> hardest_faults(const Results_filter& filter) const;
     // The most frequent confusion first.
     std::vector<Part_confusion> part_confusion(const Results_filter& filter) const;
     // The attempts whose id starts with a certificate's record code (with or

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "record/class_record.h"
 #include "record/record_queries.h"
 #include "record_fixture.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <tuple>
 
 namespace velmora::testing {
@@ -72,7 +74,7 @@ TEST_F(Class_record, a_students_attempts_come_in_order_with_their_scores)
 
 TEST_F(Class_record, the_summary_has_best_completed_and_last_score_without_practice)
 {
-    const auto rows = Record_queries(record->database()).student_summaries({});
+    const auto rows = record::Open_local_class_record(file.path)->student_summaries({});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].student_name, QString()); // not named, first
     EXPECT_FALSE(rows[0].best_score.has_value());
@@ -90,12 +92,19 @@ TEST_F(Class_record, the_summary_has_best_completed_and_last_score_without_pract
 
 TEST_F(Class_record, the_hardest_fault_comes_first_and_confusions_are_counted)
 {
+    const auto class_record = record::Open_local_class_record(file.path);
     const Record_queries queries(record->database());
-    std::vector<std::tuple<int, int, int, int, double>> faults;
-    for (const auto& f : queries.hardest_faults({}))
-        faults.emplace_back(f.fault_code, f.graded, f.missed, f.wrong_tries, f.mean_probes);
-    // fault, graded, missed, wrong tries, probes per grade
-    EXPECT_EQ(faults, (std::vector<std::tuple<int, int, int, int, double>> { { 8, 2, 1, 4, 3.5 }, { 5, 2, 0, 0, 1.5 } }));
+    std::vector<std::tuple<int, int, int, int>> faults;
+    for (const auto& f : class_record->hardest_faults({}))
+        faults.emplace_back(f.fault_code, f.graded, f.missed, f.wrong_tries);
+    // fault, graded, missed, wrong tries
+    EXPECT_EQ(faults, (std::vector<std::tuple<int, int, int, int>> { { 8, 2, 1, 4 }, { 5, 2, 0, 0 } }));
+    std::vector<std::tuple<int, double>> probes;
+    for (const auto& d : class_record->diagnosis({}))
+        probes.emplace_back(d.fault_code, d.mean_probes());
+    std::sort(probes.begin(), probes.end());
+    // fault, probes per grade
+    EXPECT_EQ(probes, (std::vector<std::tuple<int, double>> { { 5, 1.5 }, { 8, 3.5 } }));
 
     std::vector<std::tuple<int, int, int>> confusion;
     for (const auto& c : queries.part_confusion({}))
@@ -111,7 +120,7 @@ TEST_F(Class_record, filters_narrow_by_exercise_and_time)
     const QDateTime tomorrow = QDateTime::currentDateTimeUtc().addDays(1);
     EXPECT_TRUE(queries.attempts({ tomorrow, {}, {} }).empty());
     EXPECT_EQ(queries.attempts({ {}, tomorrow, {} }).size(), 5u);
-    EXPECT_TRUE(queries.hardest_faults({ tomorrow, {}, {} }).empty());
+    EXPECT_TRUE(record::Open_local_class_record(file.path)->hardest_faults({ tomorrow, {}, {} }).empty());
     EXPECT_TRUE(queries.part_confusion({ {}, {}, QStringLiteral("Bridge_Trouble_with_Scope") }).empty());
 }
 
