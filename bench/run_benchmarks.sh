@@ -64,7 +64,7 @@ for turn in 1 2 3; do
     for start in cold warm; do
         line="$(XDG_CACHE_HOME="$cache" VELMORA_PROBE_WINDOW=3840x2160 "$bin/velmora_startup_probe" screens 2>/dev/null)"
         kb="$(sed -n 's/.*screens_maxrss_kb=\([0-9]*\).*/\1/p' <<<"$line")"
-        echo "  turn $turn, $start cache: ${kb:-?} kB after the splash, menu, workbench and certificate"
+        echo "  turn $turn, $start cache: ${kb:-?} kB after the splash, menu, My results, workbench and certificate"
         [ -n "$kb" ] && [ "$kb" -gt "$peak_kb" ] && peak_kb="$kb"
     done
     rm -rf "$cache"

@@ -7,8 +7,9 @@
 // in turn, after one unmeasured warm-up run each; the wall time from spawning
 // it to its exit after its first idle moment, and its peak resident memory,
 // are measured from outside. Then Velmora's first paint of each later screen.
-// Targets: Velmora's start-up at most 2 times the one-line text window's, its
-// peak memory at most 1.5 times; every later screen's first paint under 50 ms.
+// Targets: Velmora's start-up at most 2 times the one-line text window's
+// cold, 1.5 times warm, its peak memory at most 1.5 times; every later
+// screen's first paint under 50 ms.
 // Usage: velmora_bench_startup [RUNS] (the probes are looked up beside it).
 #include <spawn.h>
 #include <sys/resource.h>
@@ -197,38 +198,42 @@ int main(int argc, char* argv[])
     const Summary& label = s[1];
     bool met = true;
     for (std::size_t v : { std::size_t { 3 }, std::size_t { 4 } }) {
+        const double time_target = programs[v].cold ? 2.0 : 1.5;
         const double time_ratio = s[v].wall_ms / label.wall_ms;
         const double memory_ratio = s[v].peak_mb / label.peak_mb;
-        const bool ok = time_ratio <= 2.0 && memory_ratio <= 1.5;
+        const bool ok = time_ratio <= time_target && memory_ratio <= 1.5;
         met = met && ok;
-        std::printf("%s / one line of text: start-up %.2fx (target <= 2; CPU time %.2fx), peak memory %.2fx "
+        std::printf("%s / one line of text: start-up %.2fx (target <= %.1f; CPU time %.2fx), peak memory %.2fx "
                     "(target <= 1.5): %s\n",
-            programs[v].label, time_ratio, s[v].cpu_ms / label.cpu_ms, memory_ratio, ok ? "met" : "MISSED");
+            programs[v].label, time_ratio, time_target, s[v].cpu_ms / label.cpu_ms, memory_ratio,
+            ok ? "met" : "MISSED");
     }
 
     // The later screens' first paints, once the start has prepared them.
-    const char* screens[] = { "menu after CONTINUE", "workbench after an exercise button", "certificate" };
-    std::vector<double> wall[3], cpu[3];
+    const char* screens[]
+        = { "menu after CONTINUE", "workbench after an exercise button", "certificate", "My results (built then)" };
+    constexpr int screen_count = 4;
+    std::vector<double> wall[screen_count], cpu[screen_count];
     for (int i = 0; i < runs; ++i) {
         Run r;
         const std::string text = Run_for_output(dir + "/velmora_startup_probe", warm_cache.path, "screens", &r);
-        double w[3] = {}, c[3] = {};
+        double w[screen_count] = {}, c[screen_count] = {};
         const char* line = std::strstr(text.c_str(), "menu_ms=");
         if (!line
-            || std::sscanf(line, "menu_ms=%lf/%lf workbench_ms=%lf/%lf certificate_ms=%lf/%lf", &w[0], &c[0], &w[1],
-                   &c[1], &w[2], &c[2])
-                != 6) {
+            || std::sscanf(line, "menu_ms=%lf/%lf workbench_ms=%lf/%lf certificate_ms=%lf/%lf my_results_ms=%lf/%lf",
+                   &w[0], &c[0], &w[1], &c[1], &w[2], &c[2], &w[3], &c[3])
+                != 2 * screen_count) {
             std::fprintf(stderr, "the probe did not report its screens: %s\n", text.c_str());
             return 1;
         }
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < screen_count; ++k) {
             wall[k].push_back(w[k]);
             cpu[k].push_back(c[k]);
         }
     }
     std::printf("First paint of a later screen, %d runs, target: median under 50 ms\n", runs);
     std::printf("  %-36s %10s %10s %14s\n", "", "median ms", "max ms", "GUI CPU ms");
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < screen_count; ++k) {
         const double median = Median(wall[k]);
         met = met && median < 50;
         std::printf("  %-36s %10.1f %10.1f %14.1f: %s\n", screens[k], median,

@@ -9,11 +9,13 @@
 // (VELMORA_STARTUP_SVG: the toolkit and one picture).
 //
 // Velmora's probe with the argument `screens` goes on after its first idle
-// moment: it waits until the artwork of the other screens is prepared, then
+// moment: it waits until the other pages are built and their artwork is
+// prepared, then
 // reports the time from the click to the end of the first paint of the menu
-// (after "CONTINUE"), of the workbench (after an exercise button) and of
-// the certificate. With `fill`, it writes its artwork to the cache folder
-// before it exits, for the warm starts that follow.
+// (after "CONTINUE"), of My results (after its button, built then), of the
+// workbench (after an exercise button) and of the certificate. With `fill`,
+// it writes its artwork to the cache folder before it exits, for the warm
+// starts that follow.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -41,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -51,7 +54,12 @@ using Clock = std::chrono::steady_clock;
 class Paint_watch final : public QObject {
 public:
     explicit Paint_watch(QWidget* window)
-        : window_(window)
+        : Paint_watch([window] { return window; })
+    {
+    }
+    // A page that may not exist yet: built by what is timed.
+    explicit Paint_watch(std::function<QWidget*()> window)
+        : window_(std::move(window))
     {
         qApp->installEventFilter(this);
     }
@@ -63,13 +71,14 @@ protected:
     {
         // A dry run of a hidden screen's paint is not a paint on screen.
         const auto* w = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
-        if (e->type() == QEvent::Paint && w && (w == window_ || window_->isAncestorOf(w)) && w->isVisible())
+        QWidget* window = e->type() == QEvent::Paint && w ? window_() : nullptr;
+        if (window && (w == window || window->isAncestorOf(w)) && w->isVisible())
             painted = true;
         return QObject::eventFilter(watched, e);
     }
 
 private:
-    QWidget* window_;
+    std::function<QWidget*()> window_;
 };
 
 long Peak_rss_kb()
@@ -120,9 +129,9 @@ double Thread_cpu_ms()
 struct Paint_time {
     double wall_ms, cpu_ms;
 };
-Paint_time Time_to_first_paint(QWidget* screen, const std::function<void()>& action)
+Paint_time Time_to_first_paint(std::function<QWidget*()> screen, const std::function<void()>& action)
 {
-    Paint_watch watch(screen);
+    Paint_watch watch(std::move(screen));
     QElapsedTimer timer;
     const double cpu_begun = Thread_cpu_ms();
     timer.start();
@@ -147,18 +156,26 @@ void Report_other_screens(velmora::ui::Application& app)
     // No student reads the splash and clicks in less than half a second.
     QElapsedTimer reading;
     reading.start();
-    while (reading.elapsed() < 500 || velmora::ui::Art_preparation_pending())
+    while (reading.elapsed() < 500 || app.building_pages() || velmora::ui::Art_preparation_pending())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    const Paint_time menu = Time_to_first_paint(&app.menu(), [&] { Press_button_named(&app.splash(), "Agree_Button"); });
-    const Paint_time workbench
-        = Time_to_first_paint(&app.workbench(), [&] { Press_button_named(&app.menu(), "Bridge_Trouble_with_Scope"); });
+    const auto page = [&app](velmora::Page p) { return [&app, p] { return app.window().page(p); }; };
+    const Paint_time menu
+        = Time_to_first_paint(page(velmora::Page::Menu), [&] { Press_button_named(&app.splash(), "Agree_Button"); });
+    // My results is built when it is first opened (the probe has no record).
+    const Paint_time results = Time_to_first_paint(
+        page(velmora::Page::My_results), [&] { Press_button_named(&app.menu(), "my_results_button"); });
+    app.session().show_menu();
+    const Paint_time workbench = Time_to_first_paint(
+        page(velmora::Page::Workbench), [&] { Press_button_named(&app.menu(), "Bridge_Trouble_with_Scope"); });
     // The certificate as the last supply's score button opens it.
     velmora::Session& t = app.session();
     velmora::Test_access::finish_with_tenth_supply(t);
     const Paint_time certificate
-        = Time_to_first_paint(&app.certificate(), [&] { app.session().next_supply(); });
-    std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f screens_maxrss_kb=%ld\n", menu.wall_ms,
-        menu.cpu_ms, workbench.wall_ms, workbench.cpu_ms, certificate.wall_ms, certificate.cpu_ms, Peak_rss_kb());
+        = Time_to_first_paint(page(velmora::Page::Certificate), [&] { app.session().next_supply(); });
+    std::printf("menu_ms=%.3f/%.3f workbench_ms=%.3f/%.3f certificate_ms=%.3f/%.3f my_results_ms=%.3f/%.3f "
+                "screens_maxrss_kb=%ld\n",
+        menu.wall_ms, menu.cpu_ms, workbench.wall_ms, workbench.cpu_ms, certificate.wall_ms, certificate.cpu_ms,
+        results.wall_ms, results.cpu_ms, Peak_rss_kb());
 }
 #endif
 
@@ -205,20 +222,14 @@ int main(int argc, char* argv[])
     velmora::ui::Application app(random, window_size);
     Paint_watch watch(&app.splash());
     app.start();
-    if (argc > 1 && std::strcmp(argv[1], "screens") == 0)
-        after_report = [&app] {
-            // Not inside the timer that reported: a timer's handler gets no
-            // other timer events, and the program's own work runs on timers.
+    const bool screens = argc > 1 && std::strcmp(argv[1], "screens") == 0;
+    if (screens)
+        // The rest is measured from main() itself, with no handler of the
+        // event loop running: inside one, the program's own later work (its
+        // timers and posted calls) would wait for that handler to end.
+        after_report = [] {
             std::fflush(stdout);
-            QMetaObject::invokeMethod(
-                &app.splash(),
-                [&app] {
-                    Report_other_screens(app);
-                    std::fflush(stdout);
-                    Before_exit();
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
+            QCoreApplication::exit(0);
         };
 #endif
     When_idle_after_paint(watch, [begun, after_report] {
@@ -232,5 +243,14 @@ int main(int argc, char* argv[])
         Before_exit();
         std::_Exit(0);
     });
-    return qapp.exec();
+    const int status = qapp.exec();
+#if !defined(VELMORA_STARTUP_EMPTY) && !defined(VELMORA_STARTUP_LABEL) && !defined(VELMORA_STARTUP_SVG)
+    if (screens) {
+        Report_other_screens(app);
+        std::fflush(stdout);
+        Before_exit();
+        std::_Exit(0);
+    }
+#endif
+    return status;
 }

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     velmora::Seeded_random random(
         velmora::Seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec() / 10));
     velmora::ui::Application velmora_app(random);
-    velmora_app.session().set_results(results.sink());
+    velmora_app.send_results_to(results.sink());
     velmora_app.use_record(results.record(), results.sender() ? results.record()->waiting_to_send() : 0);
     if (auto* sender = results.sender())
         QObject::connect(sender, &velmora::record::Results_sender::waiting_changed, &app,

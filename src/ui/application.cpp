@@ -66,50 +66,151 @@ Application::Application(Random_source& random, QSize windowed, const Monotonic_
     QApplication::setPalette(Program_palette());
     Install_accessibility();
 
-    // One window holds the screens as pages. They exist before any logic
-    // runs, in the order the program has always created them.
+    // One window holds the screens as pages. Only the splash is needed for
+    // the first frame; the logic reaches the others through the panel, which
+    // has them built when it first needs one.
     window_ = std::make_unique<Program_window>();
-    workbench_ = new Workbench_screen();
-    certificate_ = new Certificate_screen();
     splash_ = new Splash_screen();
-    menu_ = new Menu_screen();
-    my_results_ = new My_results_screen();
-    window_->add_page(Page::Workbench, workbench_);
-    window_->add_page(Page::Certificate, certificate_);
     window_->add_page(Page::Splash, splash_);
-    window_->add_page(Page::Menu, menu_);
-    window_->add_page(Page::My_results, my_results_);
     window_->show_page(Page::Splash);
     placement_ = std::make_unique<Window_placement>(*window_);
     if (!windowed_.isEmpty())
         placement_->set_windowed_at(QPoint(0, 0), windowed_);
 
-    panel_ = std::make_unique<Qt_panel>(std::array<Design_stage*, Page_count>{workbench_, certificate_, splash_, menu_, my_results_},
-                                        workbench_->drift_timer());
+    panel_ = std::make_unique<Qt_panel>(
+        [this](Page p) { return build_page(p); }, [this] { return workbench().drift_timer(); });
     panel_->on_show_page = [this](Page p) { show_page(p); };
     panel_->on_close_program = [this] { window_->close_now(); };
-    session_ = std::make_unique<Session>(*panel_, *workbench_->scope(), random, clock ? *clock : clock_);
+    session_ = std::make_unique<Session>(*panel_, scope_, random, clock ? *clock : clock_);
     // Whatever character the system separates decimals with, in UTF-8.
     const QString separator = locale.decimalPoint();
     session_->set_decimal_separator(separator.isEmpty() ? std::string(".") : separator.toStdString());
     session_->set_completion_stamp([] { return Completion_stamp_of(QDateTime::currentDateTime()); });
     window_->may_close = [this] { return session_->may_close_program(); };
-
-    workbench_->connect_to(*session_);
-    certificate_->connect_to(*session_);
     splash_->connect_to(*session_);
-    menu_->connect_to(*session_);
-    my_results_->connect_to(*session_);
-
-    session_->set_up_workbench();
-    session_->set_up_certificate();
-    session_->set_up_menu();
     shortcuts_ = std::make_unique<Desktop_shortcuts>(*window_, *placement_, *session_);
 
     // Hints are read at the size of the screens they explain.
-    QObject::connect(workbench_, &Design_stage::scale_changed, workbench_,
+    QObject::connect(splash_, &Design_stage::scale_changed, splash_,
         [](double s) { QToolTip::setFont(Scaled_font(Ui_font(11), s)); });
-    QToolTip::setFont(Scaled_font(Ui_font(11), workbench_->scale()));
+    QToolTip::setFont(Scaled_font(Ui_font(11), splash_->scale()));
+}
+
+Design_stage* Application::build_page(Page p)
+{
+    if (auto* built = qobject_cast<Design_stage*>(window_->page(p)))
+        return built;
+    // A page is in the window before the logic sets it up, so that the
+    // set-up finds it; setting up one page may build another.
+    switch (p) {
+    case Page::Workbench:
+        workbench_ = new Workbench_screen();
+        window_->add_page(p, workbench_);
+        workbench_->connect_to(*session_);
+        session_->set_up_workbench();
+        if (started_)
+            workbench_->on_task_timer()->start();
+        return workbench_;
+    case Page::Certificate:
+        certificate_ = new Certificate_screen();
+        window_->add_page(p, certificate_);
+        certificate_->connect_to(*session_);
+        session_->set_up_certificate();
+        return certificate_;
+    case Page::Menu:
+        menu_ = new Menu_screen();
+        window_->add_page(p, menu_);
+        menu_->connect_to(*session_);
+        // The menu shows the workbench's board.
+        session_->set_up_menu();
+        menu_->show_record_status(record_status_);
+        if (started_)
+            menu_->animation_timer()->start();
+        return menu_;
+    case Page::My_results:
+        my_results_ = new My_results_screen();
+        window_->add_page(p, my_results_);
+        my_results_->connect_to(*session_);
+        my_results_->set_record(record_);
+        my_results_->show_status(record_status_);
+        return my_results_;
+    case Page::Splash:
+        return splash_;
+    case Page::Class_view:
+        break;
+    }
+    return nullptr;
+}
+
+Workbench_screen& Application::workbench()
+{
+    build_page(Page::Workbench);
+    return *workbench_;
+}
+
+Certificate_screen& Application::certificate()
+{
+    build_page(Page::Certificate);
+    return *certificate_;
+}
+
+Menu_screen& Application::menu()
+{
+    build_page(Page::Menu);
+    return *menu_;
+}
+
+My_results_screen& Application::my_results()
+{
+    build_page(Page::My_results);
+    return *my_results_;
+}
+
+Session& Application::session()
+{
+    for (Page p : { Page::Workbench, Page::Certificate, Page::Menu })
+        build_page(p);
+    return *session_;
+}
+
+bool Application::building_pages() const
+{
+    return !workbench_ || !certificate_ || !menu_;
+}
+
+void Application::send_results_to(Results_sink* results)
+{
+    session_->set_results(results);
+}
+
+void Application::Workbench_scope::set_trace_colour(Colour c)
+{
+    app_.workbench().scope()->set_trace_colour(c);
+}
+
+void Application::Workbench_scope::set_plot_colour(Colour c)
+{
+    app_.workbench().scope()->set_plot_colour(c);
+}
+
+void Application::Workbench_scope::set_major_grid_colour(Colour c)
+{
+    app_.workbench().scope()->set_major_grid_colour(c);
+}
+
+void Application::Workbench_scope::clear()
+{
+    app_.workbench().scope()->clear();
+}
+
+void Application::Workbench_scope::move_to(double X, double Y)
+{
+    app_.workbench().scope()->move_to(X, Y);
+}
+
+void Application::Workbench_scope::line_to(double X, double Y)
+{
+    app_.workbench().scope()->line_to(X, Y);
 }
 
 Application::~Application()
@@ -148,7 +249,7 @@ void Application::start()
     auto* watch = new After_first_paint;
     watch->setParent(splash_);
     watch->page = splash_;
-    watch->action = [this] { prepare_hidden_pages(); };
+    watch->action = [this] { build_pages_after_splash(0); };
     qApp->installEventFilter(watch);
     // The splash's own artwork is rendered on worker threads, at the size it
     // is about to take, while the window is being shown; its first paint
@@ -159,22 +260,37 @@ void Application::start()
     placement_->show();
     window_->raise();
     window_->activateWindow();
-    workbench_->on_task_timer()->start();
-    menu_->animation_timer()->start();
+    started_ = true;
+    if (workbench_)
+        workbench_->on_task_timer()->start();
+    if (menu_)
+        menu_->animation_timer()->start();
 }
 
-void Application::prepare_hidden_pages()
+void Application::build_pages_after_splash(int step)
 {
-    // The menu comes next, then the workbench; the certificate last. Hidden
-    // pages have the window's size already: the window lays out all of them.
-    for (Design_stage* page : { static_cast<Design_stage*>(menu_), static_cast<Design_stage*>(workbench_),
-             static_cast<Design_stage*>(certificate_) })
+    // One step a turn, so that a key or a click waits for one step at most:
+    // the workbench, the menu (which shows the workbench's board), the
+    // certificate, and for each page the dry run that sets worker threads
+    // rendering its artwork, the menu's first because it comes next.
+    const auto prepare_art = [](Design_stage* page) {
         Prepare_art_of(page, [page] { return page->devicePixelRatioF(); });
+    };
+    switch (step) {
+    case 0: build_page(Page::Workbench); break;
+    case 1: build_page(Page::Menu); break;
+    case 2: prepare_art(menu_); break;
+    case 3: prepare_art(workbench_); break;
+    case 4: build_page(Page::Certificate); break;
+    case 5: prepare_art(certificate_); return;
+    }
+    QTimer::singleShot(0, splash_, [this, step] { build_pages_after_splash(step + 1); });
 }
 
 void Application::show_page(Page p)
 {
     // The certificate lies over the workbench the student has just finished.
+    build_page(p);
     if (p == Page::Certificate && window_->page_shown() == Page::Workbench)
         certificate_->set_backdrop(workbench_->grab());
     if (p == Page::Workbench)
@@ -188,15 +304,18 @@ void Application::show_page(Page p)
 void Application::use_record(record::Local_record* record, int waiting)
 {
     record_ = record;
-    my_results_->set_record(record);
+    if (my_results_)
+        my_results_->set_record(record);
     show_record_status(waiting);
 }
 
 void Application::show_record_status(int waiting)
 {
-    const QString status = Record_status_text(record_, waiting);
-    menu_->show_record_status(status);
-    my_results_->show_status(status);
+    record_status_ = Record_status_text(record_, waiting);
+    if (menu_)
+        menu_->show_record_status(record_status_);
+    if (my_results_)
+        my_results_->show_status(record_status_);
 }
 
 } // namespace velmora::ui

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -68,15 +69,22 @@ QPixmap Question_mark(double scale)
 }
 } // namespace
 
-Qt_panel::Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer)
-    : pages_(pages), drift_timer_(drift_timer)
+Qt_panel::Qt_panel(std::function<Design_stage*(Page)> page_of, std::function<QTimer*()> drift_timer)
+    : page_of_(std::move(page_of)), drift_timer_(std::move(drift_timer))
 {
+}
+
+// All controls of a page at once, so that a page missing one fails the first
+// time the logic reaches that page, whichever control it reaches first.
+void Qt_panel::look_up_controls_of(Page p) const
+{
+    Design_stage* stage = page(p);
     for (int i = 0; i < Control_count; ++i) {
         const auto c = static_cast<Control>(i);
-        if (c == Control::meter_drift_timer)
+        if (c == Control::meter_drift_timer || Control_page(c) != p)
             continue;
         const QString name = QString::fromLatin1(Control_name(c).data(), static_cast<qsizetype>(Control_name(c).size()));
-        QWidget* w = page(Control_page(c))->design_root()->findChild<QWidget*>(name);
+        QWidget* w = stage->design_root()->findChild<QWidget*>(name);
         if (!w)
             throw std::logic_error("page has no control named " + name.toStdString());
         widgets_[static_cast<std::size_t>(i)] = w;
@@ -85,13 +93,16 @@ Qt_panel::Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_ti
 
 QWidget* Qt_panel::widget(Control c) const
 {
-    return widgets_[static_cast<std::size_t>(c)];
+    const auto i = static_cast<std::size_t>(c);
+    if (!widgets_[i])
+        look_up_controls_of(Control_page(c));
+    return widgets_[i];
 }
 
 void Qt_panel::show(Control c)
 {
     if (c == Control::meter_drift_timer)
-        return drift_timer_->start();
+        return drift_timer_()->start();
     widget(c)->show();
     Update_reachable(page(Control_page(c)), widget(c));
 }
@@ -99,7 +110,7 @@ void Qt_panel::show(Control c)
 void Qt_panel::hide(Control c)
 {
     if (c == Control::meter_drift_timer)
-        return drift_timer_->stop();
+        return drift_timer_()->stop();
     widget(c)->hide();
     Update_reachable(page(Control_page(c)), widget(c));
 }
@@ -107,7 +118,7 @@ void Qt_panel::hide(Control c)
 void Qt_panel::enable(Control c)
 {
     if (c == Control::meter_drift_timer)
-        return drift_timer_->start();
+        return drift_timer_()->start();
     if (auto* tabs = qobject_cast<QTabWidget*>(widget(c)))
         return tabs->tabBar()->setEnabled(true);
     widget(c)->setEnabled(true);
@@ -116,7 +127,7 @@ void Qt_panel::enable(Control c)
 void Qt_panel::disable(Control c)
 {
     if (c == Control::meter_drift_timer)
-        return drift_timer_->stop();
+        return drift_timer_()->stop();
     // A locked notebook keeps its page readable; only its tabs stop turning.
     if (auto* tabs = qobject_cast<QTabWidget*>(widget(c)))
         return tabs->tabBar()->setEnabled(false);

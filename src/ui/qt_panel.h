@@ -17,8 +17,11 @@ class Design_stage;
 // object name on its screen.
 class Qt_panel final : public Control_panel {
 public:
-    // `pages` in the order of Page: workbench, certificate, splash, menu, my results.
-    Qt_panel(std::array<Design_stage*, Page_count> pages, QTimer* drift_timer);
+    // `page_of` gives the page of a kind, building it first when it has not
+    // been built yet; `drift_timer` the meters' drift timer, which is the
+    // workbench's. A page's controls are looked up when the logic first
+    // reaches one of them.
+    Qt_panel(std::function<Design_stage*(Page)> page_of, std::function<QTimer*()> drift_timer);
 
     void show(Control c) override;
     void hide(Control c) override;
@@ -44,16 +47,17 @@ public:
     int selected_item(Control group) const override;
 
     QWidget* widget(Control c) const;
-    Design_stage* page(Page p) const { return pages_[static_cast<std::size_t>(p)]; }
+    Design_stage* page(Page p) const { return page_of_(p); }
 
     // The window shows the page the logic asks for, and closes when it asks.
     std::function<void(Page)> on_show_page;
     std::function<void()> on_close_program;
 
 private:
-    std::array<Design_stage*, Page_count> pages_;
-    std::array<QPointer<QWidget>, Control_count> widgets_{};
-    QTimer* drift_timer_;
+    void look_up_controls_of(Page p) const;
+    std::function<Design_stage*(Page)> page_of_;
+    mutable std::array<QPointer<QWidget>, Control_count> widgets_{};
+    std::function<QTimer*()> drift_timer_;
 };
 
 } // namespace velmora::ui

@@ -5,7 +5,10 @@
 #include "ui/help_dialog.h"
 #include "ui/help_texts.h"
 #include "ui/program_look.h"
+#include "ui/widgets.h"
+#include "support/test_access.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -80,6 +83,83 @@ TEST(Desktop, the_program_is_one_window_whose_pages_are_the_screens)
     d.start("Halfwave_Trouble_with_Voltmeter");
     check(Page::Workbench);
     EXPECT_FALSE(d.app().menu().isVisible());
+}
+
+namespace {
+void Press_button(ui::Design_stage& page, const char* name)
+{
+    auto* button = page.design_root()->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->click();
+}
+} // namespace
+
+TEST(Desktop, the_first_frame_needs_only_the_splash_and_the_other_pages_are_built_after_it)
+{
+    Seeded_random random(777);
+    ui::Application app(random, QSize(640, 480));
+    ui::Program_window& window = app.window();
+    app.start();
+    const Page later[] = { Page::Workbench, Page::Certificate, Page::Menu, Page::My_results };
+    for (Page p : later)
+        EXPECT_EQ(window.page(p), nullptr) << static_cast<int>(p);
+    for (int turn = 0; turn < 100 && app.building_pages(); ++turn)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(app.building_pages());
+    for (Page p : { Page::Workbench, Page::Certificate, Page::Menu }) {
+        ASSERT_NE(window.page(p), nullptr) << static_cast<int>(p);
+        EXPECT_FALSE(window.page(p)->isVisible()) << static_cast<int>(p);
+        EXPECT_EQ(window.page(p)->size(), window.size());
+    }
+    EXPECT_EQ(window.page_shown(), Page::Splash);
+    EXPECT_TRUE(app.splash().isVisible());
+    // My results waits for the student to open it.
+    EXPECT_EQ(window.page(Page::My_results), nullptr);
+    Press_button(app.splash(), "Agree_Button");
+    Press_button(app.menu(), "my_results_button");
+    ASSERT_NE(window.page(Page::My_results), nullptr);
+    EXPECT_EQ(window.page_shown(), Page::My_results);
+    EXPECT_TRUE(window.page(Page::My_results)->isVisible());
+    EXPECT_FALSE(app.menu().isVisible());
+}
+
+// A student quicker than the pages: CONTINUE before any of them is built.
+// The menu comes up whole, showing the workbench's board, and the exercise
+// draws exactly what it draws when every page is built before the start.
+TEST(Desktop, continuing_before_the_other_pages_are_built_gives_the_same_menu_and_exercise)
+{
+    struct Drawn {
+        std::array<std::int16_t, 11> faults;
+        std::string reading;
+        QString board_on_menu;
+    };
+    const auto play = [](bool pages_built_first) {
+        Seeded_random random(4242);
+        ui::Application app(random, QSize(640, 480));
+        if (pages_built_first)
+            app.session();
+        app.start();
+        Press_button(app.splash(), "Agree_Button");
+        EXPECT_EQ(app.window().page_shown(), Page::Menu);
+        EXPECT_TRUE(app.menu().isVisible());
+        EXPECT_FALSE(app.workbench().isVisible());
+        Drawn drawn;
+        drawn.board_on_menu = app.menu().design_root()->findChild<ui::Picture*>(QStringLiteral("Picture_at_bottom"))->art();
+        Press_button(app.menu(), "Bridge_Trouble_with_Voltmeter");
+        EXPECT_EQ(app.window().page_shown(), Page::Workbench);
+        Session& session = app.session();
+        session.probe(18);
+        drawn.faults = Test_access::faults(session);
+        drawn.reading = Test_access::voltmeter_text(session);
+        return drawn;
+    };
+    const Drawn at_once = play(true);
+    const Drawn quick = play(false);
+    EXPECT_FALSE(at_once.board_on_menu.isEmpty());
+    EXPECT_EQ(quick.board_on_menu, at_once.board_on_menu);
+    EXPECT_EQ(quick.faults, at_once.faults);
+    EXPECT_FALSE(at_once.reading.empty());
+    EXPECT_EQ(quick.reading, at_once.reading);
 }
 
 TEST(Desktop, f1_opens_help_with_the_information_texts_on_every_screen)
