@@ -45,7 +45,7 @@ echo "== 2. Click on a test point to repainted workbench (target: median under 4
 "$bin/velmora_bench_click" 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
 
 echo
-echo "== 3. Start-up (targets: time at most 2x and peak memory at most 1.5x a one-line text window;"
+echo "== 3. Start-up (targets: time at most 2x cold and 1.5x warm, peak memory at most 1.5x a one-line text window;"
 echo "      later screens' first paint under 50 ms)"
 "$bin/velmora_bench_startup" 30 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
 

@@ -2,11 +2,16 @@
 #include "ui/program_look.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
+#include <memory>
 
 namespace velmora::ui {
 
@@ -56,14 +61,11 @@ QPalette Program_palette()
 namespace {
 // The program's icon at the sizes a window system asks for (title bars, task
 // switchers): the smallest have their own drawing, as the desktop's icon
-// theme does. Each size is drawn when it is first asked for, not at start.
+// theme does. Each size is drawn when it is first asked for, not at start,
+// and straight from its SVG: an icon made from the file would load Qt's SVG
+// icon plug-in at start for nothing else.
 class Program_icon_engine final : public QIconEngine {
 public:
-    Program_icon_engine()
-        : small_(QStringLiteral(":/icons/velmora_16.svg"))
-        , large_(QStringLiteral(":/icons/velmora.svg"))
-    {
-    }
     QIconEngine* clone() const override { return new Program_icon_engine; }
     QString key() const override { return QStringLiteral("velmora_program_icon"); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
@@ -73,20 +75,49 @@ public:
             sizes.append(QSize(side, side));
         return sizes;
     }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return drawing_for(size).pixmap(size, mode, state);
+        const QSize square = actualSize(size, mode, state);
+        if (square.isEmpty())
+            return {};
+        QPixmap& drawn = drawn_[square.width()];
+        if (drawn.isNull()) {
+            drawn = QPixmap(square);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            drawing_for(square).render(&painter, QRectF(QPointF(0, 0), QSizeF(square)));
+        }
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        drawing_for(rect.size()).paint(painter, rect, Qt::AlignCenter, mode, state);
+        const QPixmap drawn = pixmap(rect.size(), mode, state);
+        painter->drawPixmap(QRect(rect.center() - QPoint(drawn.width() / 2, drawn.height() / 2), drawn.size()), drawn);
     }
 
 private:
-    const QIcon& drawing_for(QSize size) const { return qMax(size.width(), size.height()) < 24 ? small_ : large_; }
+    QSvgRenderer& drawing_for(QSize size)
+    {
+        const bool small = qMax(size.width(), size.height()) < 24;
+        std::unique_ptr<QSvgRenderer>& drawing = small ? small_ : large_;
+        if (!drawing)
+            drawing = std::make_unique<QSvgRenderer>(
+                small ? QStringLiteral(":/icons/velmora_16.svg") : QStringLiteral(":/icons/velmora.svg"));
+        return *drawing;
+    }
 
-    QIcon small_;
-    QIcon large_;
+    std::unique_ptr<QSvgRenderer> small_;
+    std::unique_ptr<QSvgRenderer> large_;
+    QHash<int, QPixmap> drawn_;
 };
 } // namespace
 
