@@ -116,7 +116,9 @@ QTableView* Make_table(QWidget* parent, const QString& name, QRect place, QStand
     table->setWordWrap(false);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The last column takes what the others leave, with the scroll bar or without.
+    if (model->columnCount() > 0)
+        table->horizontalHeader()->setSectionResizeMode(model->columnCount() - 1, QHeaderView::Stretch);
     table->horizontalHeader()->setMinimumSectionSize(8);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setAccessibleName(accessible_name);

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextBrowser>
@@ -262,6 +264,41 @@ TEST(My_results, the_charts_points_are_the_tables_rows_of_each_exercise)
     s.page().name_box()->setCurrentText(QStringLiteral("Alan"));
     ASSERT_EQ(s.page().attempts_model()->rowCount(), 1);
     Expect_chart_matches_table(s.page());
+}
+
+// More faults than the table shows give it a scroll bar; every column stays in
+// sight beside it, the last one whole.
+TEST(My_results, every_column_of_a_scrolling_table_is_in_sight)
+{
+    Recorded_screens s;
+    const std::string id = s.record->new_attempt_id();
+    s.record->attempt_began({ id, "Bridge_Trouble_with_Voltmeter", "bridge", true, false });
+    for (int fault = 1; fault <= 10; ++fault) {
+        // Each fault found after one wrong try: a row of its own.
+        Graded_supply g { id, fault, "bridge", fault, Answer_item_of(fault), {}, 1, true, 10, {}, 0 };
+        g.parts_chosen = { Answer_item_of(fault) % 11 + 1, Answer_item_of(fault) };
+        s.record->supply_graded(g);
+    }
+    s.record->attempt_ended({ id, Attempt_ending::Completed, 1200 });
+    s.record->student_named({ id, "Ada Lovelace" });
+    s.d.continue_from_splash();
+    s.open_my_results();
+    QTableView* table = s.page().faults_table();
+    ASSERT_EQ(s.page().faults_model()->rowCount(), 10);
+    ASSERT_TRUE(table->verticalScrollBar()->isVisible());
+    const int columns = s.page().faults_model()->columnCount();
+    const QRect last = table->visualRect(s.page().faults_model()->index(0, columns - 1));
+    EXPECT_EQ(table->horizontalHeader()->length(), table->viewport()->width())
+        << "the last column ends where the scroll bar begins";
+    EXPECT_LT(last.right(), table->viewport()->width());
+    // The wrong tries are drawn where the student looks: dark text in the
+    // last cell of the first row.
+    const QImage shown = table->viewport()->grab(last).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 4) << "the number of wrong tries is drawn";
 }
 
 TEST(My_results, the_keyboard_reaches_every_control_in_order_and_each_has_a_name)
