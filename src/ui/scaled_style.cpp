@@ -14,6 +14,35 @@
 
 namespace velmora::ui {
 
+namespace {
+// A filled arrow seven design units across, pointing along `direction` (a
+// unit step along one axis), at `scale`.
+void Draw_arrow(QPainter& painter, QPointF centre, QPointF direction, double scale, QColor colour)
+{
+    const double half = 3.5 * scale;
+    const QPointF across(-direction.y(), direction.x());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(QPolygonF({ centre - direction * (half / 2) + across * half,
+        centre - direction * (half / 2) - across * half, centre + direction * (half / 2) }));
+    painter.restore();
+}
+
+// The button text's colour, unless the control is coloured for its words
+// (light letters on a dark page) and that would not show on the button's face.
+QColor Arrow_colour(const QStyleOption& option)
+{
+    const auto group = option.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled;
+    const QColor face = option.palette.color(group, QPalette::Button);
+    const QColor ink = option.palette.color(group, QPalette::ButtonText);
+    if (std::abs(ink.lightness() - face.lightness()) >= 100)
+        return ink;
+    return face.lightness() > 127 ? QColor(60, 60, 60) : QColor(230, 230, 230);
+}
+} // namespace
+
 int Scaled_style::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
     const int base = QProxyStyle::pixelMetric(metric, option, widget);
@@ -65,8 +94,25 @@ void Scaled_style::drawControl(
 void Scaled_style::drawComplexControl(
     ComplexControl control, const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
-    const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     const double s = Design_scale(widget);
+    if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option); control == CC_ScrollBar && bar) {
+        // Qt draws the buttons' arrows at one size, and in the button text's
+        // colour even where the buttons are light and their text is too;
+        // they go over them at the screen's scale, in a colour that shows.
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const bool vertical = bar->orientation == Qt::Vertical;
+        for (const SubControl button : { SC_ScrollBarSubLine, SC_ScrollBarAddLine })
+            if (bar->subControls & button) {
+                const QRectF place = subControlRect(control, bar, button, widget);
+                if (place.isEmpty())
+                    continue;
+                const double towards_end = button == SC_ScrollBarAddLine ? 1 : -1;
+                Draw_arrow(*painter, place.center(), vertical ? QPointF(0, towards_end) : QPointF(towards_end, 0), s,
+                    Arrow_colour(*bar));
+            }
+        return;
+    }
+    const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (control != CC_ComboBox || !box || s <= 1.0) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
@@ -75,16 +121,7 @@ void Scaled_style::drawComplexControl(
     without_arrow.subControls &= ~SC_ComboBoxArrow;
     QProxyStyle::drawComplexControl(control, &without_arrow, painter, widget);
     const QRectF button = subControlRect(CC_ComboBox, box, SC_ComboBoxArrow, widget);
-    const QPointF centre = button.center();
-    const double half = 3.5 * s;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(box->palette.color(box->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
-        QPalette::ButtonText));
-    painter->drawPolygon(QPolygonF({ centre + QPointF(-half, -half / 2), centre + QPointF(half, -half / 2),
-        centre + QPointF(0, half / 2) }));
-    painter->restore();
+    Draw_arrow(*painter, button.center(), QPointF(0, 1), s, Arrow_colour(*box));
 }
 
 } // namespace velmora::ui

@@ -20,7 +20,8 @@ public:
         SubElement element, const QStyleOption* option, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
-    // A combo box's arrow drawn at the screen's scale: Qt draws it at one size.
+    // A combo box's arrow and a scroll bar's drawn at the screen's scale: Qt
+    // draws them at one size.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
         const QWidget* widget = nullptr) const override;
 };

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -357,4 +359,49 @@ TEST(Scaled_drawing, text_boxes_and_the_notebook_frame_the_keyboard_focus_all_ro
             // The frame lies on the edge, inside the control's own border.
             EXPECT_GE(Weakest_side_of_frame(without, with, frame, 4 * line + 2), 0.3);
         }
+}
+
+// A scroll bar's arrows grow with it: at every scale the arrow is about half
+// as wide as its button, as it is at one.
+TEST(Scaled_drawing, scroll_bar_arrows_are_drawn_at_the_screens_scale)
+{
+    for (QSize size : { QSize(640, 480), QSize(1366, 768), QSize(1920, 1440) }) {
+        Screen_driver d(size);
+        SCOPED_TRACE(d.app().menu().scale());
+        d.continue_from_splash();
+        // The instructions: light words on a dark page, the scroll bar's buttons light.
+        d.click(d.find(d.app().menu(), QStringLiteral("BitBtn3")));
+        auto* memo = d.find_as<QPlainTextEdit>(Control::operating_instructions_memo);
+        ASSERT_NE(memo, nullptr);
+        QScrollBar* bar = memo->verticalScrollBar();
+        ASSERT_TRUE(bar->isVisible());
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        option.subControls = QStyle::SC_All;
+        for (const QStyle::SubControl button : { QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine }) {
+            const QRect place = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, button, bar);
+            ASSERT_FALSE(place.isEmpty());
+            // Inside the button's outline: its face, and the arrow on it.
+            const int margin = place.width() / 8;
+            const QImage shown = Grab(bar).copy(place.adjusted(margin, margin, -margin, -margin));
+            const QRgb face = shown.pixel(1, 1);
+            int left = shown.width(), right = -1;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    if (Contrast(shown.pixel(x, y), face) >= 3.0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, left) << "no arrow stands out from the button";
+            EXPECT_GE(right - left + 1, place.width() * 2 / 5)
+                << "arrow " << right - left + 1 << " px in a button " << place.width() << " px wide";
+        }
+    }
 }
