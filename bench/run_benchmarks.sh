@@ -46,7 +46,8 @@ echo "== 2. Click on a test point to repainted workbench (target: median under 4
 
 echo
 echo "== 3. Start-up (targets: time at most 2x cold and 1.5x warm, peak memory at most 1.5x a one-line text window;"
-echo "      later screens' first paint under 50 ms)"
+echo "      later screens' first paint under 50 ms; at 1920x1080, a size the splash's bitmaps are shipped for,"
+echo "      and for comparison as at a size they are not)"
 "$bin/velmora_bench_startup" 30 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2) || status=3
 
 echo

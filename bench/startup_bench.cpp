@@ -3,7 +3,9 @@
 // run: an empty window, a window with one line of text (the toolkit and the
 // fonts) and a window with the main board's artwork painted once. Velmora is
 // started cold (an empty cache folder of its own for every run) and warm (a
-// cache folder filled by an earlier run). Each program is started RUNS times,
+// cache folder filled by an earlier run), both as it ships (with the splash's
+// bitmaps for the common screen sizes, 1920x1080 among them) and, for
+// comparison, as at a size it ships none for. Each program is started RUNS times,
 // in turn, after one unmeasured warm-up run each; the wall time from spawning
 // it to its exit after its first idle moment, and its peak resident memory,
 // are measured from outside. Then Velmora's first paint of each later screen.
@@ -37,8 +39,8 @@ struct Run {
 };
 
 // The environment of this program with XDG_CACHE_HOME set to `cache` (left as
-// it is when `cache` is empty).
-std::vector<std::string> Environment_with_cache(const std::string& cache)
+// it is when `cache` is empty), and `extra` ("NAME=value") when given.
+std::vector<std::string> Environment_with_cache(const std::string& cache, const char* extra)
 {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
@@ -46,10 +48,13 @@ std::vector<std::string> Environment_with_cache(const std::string& cache)
             env.emplace_back(*e);
     if (!cache.empty())
         env.push_back("XDG_CACHE_HOME=" + cache);
+    if (extra)
+        env.emplace_back(extra);
     return env;
 }
 
-std::string Run_for_output(const std::string& program, const std::string& cache, const char* argument, Run* measured)
+std::string Run_for_output(const std::string& program, const std::string& cache, const char* argument, Run* measured,
+    const char* extra_env = nullptr)
 {
     int out[2];
     if (pipe(out) != 0) {
@@ -62,7 +67,7 @@ std::string Run_for_output(const std::string& program, const std::string& cache,
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     char* argv[] = { const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr };
-    std::vector<std::string> env_text = Environment_with_cache(cache);
+    std::vector<std::string> env_text = Environment_with_cache(cache, extra_env);
     std::vector<char*> envp;
     for (std::string& e : env_text)
         envp.push_back(e.data());
@@ -102,10 +107,10 @@ std::string Run_for_output(const std::string& program, const std::string& cache,
     return text;
 }
 
-Run Run_once(const std::string& program, const std::string& cache = {})
+Run Run_once(const std::string& program, const std::string& cache = {}, const char* extra_env = nullptr)
 {
     Run r;
-    Run_for_output(program, cache, nullptr, &r);
+    Run_for_output(program, cache, nullptr, &r, extra_env);
     return r;
 }
 
@@ -151,6 +156,7 @@ struct Program {
     std::string path;
     bool cold = false; // a fresh cache folder every run
     std::string cache = {}; // otherwise this one (empty: the user's own)
+    const char* env = nullptr; // one more variable of its environment
     std::vector<Run> runs = {};
 };
 
@@ -162,23 +168,32 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     Empty_cache warm_cache; // filled by the warm-up run, then reused
+    Empty_cache unshipped_warm_cache;
+    // Velmora ships its splash's bitmaps for the common screen sizes, 1920x1080
+    // among them; a start at any other size (a desktop's panel leaves a
+    // smaller free area, a window of the student's own size) is measured
+    // here at the same size without them.
+    const char* unshipped = "VELMORA_PROBE_UNSHIPPED=1";
     std::vector<Program> programs = {
         { "empty window", dir + "/velmora_startup_empty" },
         { "one line of text (QLabel)", dir + "/velmora_startup_label" },
         { "one SVG picture (board)", dir + "/velmora_startup_svg" },
         { "Velmora, cold (empty cache)", dir + "/velmora_startup_probe", true },
         { "Velmora, warm (cache filled)", dir + "/velmora_startup_probe", false, warm_cache.path },
+        { "Velmora, cold, size not shipped", dir + "/velmora_startup_probe", true, {}, unshipped },
+        { "Velmora, warm, size not shipped", dir + "/velmora_startup_probe", false, unshipped_warm_cache.path,
+            unshipped },
     };
     const auto run = [](const Program& p) {
         if (!p.cold)
-            return Run_once(p.path, p.cache);
+            return Run_once(p.path, p.cache, p.env);
         const Empty_cache fresh;
-        return Run_once(p.path, fresh.path);
+        return Run_once(p.path, fresh.path, p.env);
     };
     for (const Program& p : programs) { // warm the page cache and the warm cache folder, unmeasured
         Run unmeasured;
         if (!p.cache.empty())
-            Run_for_output(p.path, p.cache, "fill", &unmeasured);
+            Run_for_output(p.path, p.cache, "fill", &unmeasured, p.env);
         else
             run(p);
     }
@@ -187,26 +202,29 @@ int main(int argc, char* argv[])
             p.runs.push_back(run(p));
 
     std::printf("Start-up to first idle moment, offscreen platform, 1920x1080 window, median of %d runs\n", runs);
-    std::printf("%-30s %10s %10s %8s %10s %14s\n", "", "wall ms", "(min-max)", "CPU ms", "peak MB", "main->idle ms");
+    std::printf("%-32s %10s %10s %8s %10s %14s\n", "", "wall ms", "(min-max)", "CPU ms", "peak MB", "main->idle ms");
     std::vector<Summary> s;
     for (const Program& p : programs) {
         s.push_back(Summarise(p.runs));
         const Summary& m = s.back();
-        std::printf("%-30s %10.1f %4.0f-%-5.0f %8.1f %10.1f %14.1f\n", p.label, m.wall_ms, m.min_wall_ms, m.max_wall_ms,
+        std::printf("%-32s %10.1f %4.0f-%-5.0f %8.1f %10.1f %14.1f\n", p.label, m.wall_ms, m.min_wall_ms, m.max_wall_ms,
             m.cpu_ms, m.peak_mb, m.inside_ms);
     }
     const Summary& label = s[1];
     bool met = true;
-    for (std::size_t v : { std::size_t { 3 }, std::size_t { 4 } }) {
+    for (std::size_t v = 3; v < programs.size(); ++v) {
         const double time_target = programs[v].cold ? 2.0 : 1.5;
         const double time_ratio = s[v].wall_ms / label.wall_ms;
         const double memory_ratio = s[v].peak_mb / label.peak_mb;
         const bool ok = time_ratio <= time_target && memory_ratio <= 1.5;
-        met = met && ok;
+        // The targets hold for the program as it ships, at a shipped size;
+        // the other sizes are shown beside them.
+        const bool counted = programs[v].env == nullptr;
+        met = met && (ok || !counted);
         std::printf("%s / one line of text: start-up %.2fx (target <= %.1f; CPU time %.2fx), peak memory %.2fx "
-                    "(target <= 1.5): %s\n",
+                    "(target <= 1.5): %s%s\n",
             programs[v].label, time_ratio, time_target, s[v].cpu_ms / label.cpu_ms, memory_ratio,
-            ok ? "met" : "MISSED");
+            ok ? "met" : "MISSED", counted ? "" : " (for comparison)");
     }
 
     // The later screens' first paints, once the start has prepared them.

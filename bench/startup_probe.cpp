@@ -219,6 +219,9 @@ int main(int argc, char* argv[])
     QSize window_size(1920, 1080);
     if (const QStringList asked = qEnvironmentVariable("VELMORA_PROBE_WINDOW").split(u'x'); asked.size() == 2)
         window_size = QSize(asked[0].toInt(), asked[1].toInt());
+    // VELMORA_PROBE_UNSHIPPED=1: as at a size the program ships no bitmaps for.
+    if (qEnvironmentVariableIntValue("VELMORA_PROBE_UNSHIPPED") == 1)
+        velmora::ui::Use_shipped_art(false);
     velmora::ui::Application app(random, window_size);
     Paint_watch watch(&app.splash());
     app.start();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-psql qt6-charts-dev libqt6opengl6-dev postgresql
+  liblz4-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb xauth
   at-spi2-core dbus dbus-x11 python3-pyatspi gir1.2-atspi-2.0

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QResource>
 #include <QSet>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -34,6 +35,8 @@
 #include <vector>
 
 #include <dirent.h>
+#include <lz4.h>
+#include <lz4hc.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +62,8 @@ constexpr QImage::Format Bitmap_format = QImage::Format_ARGB32_Premultiplied;
 
 std::atomic<int> rendered_count { 0 };
 std::atomic<int> read_count { 0 };
+std::atomic<int> shipped_count { 0 };
+std::atomic<bool> shipped_used { true };
 std::atomic<int> damaged_count { 0 };
 std::atomic<int> written_count { 0 };
 std::atomic<qint64> folder_limit { Default_art_cache_limit };
@@ -125,6 +130,23 @@ quint64 Checksum(const QImage& image, const QString& digest)
     const QByteArray name = QStringLiteral("%1@%2x%3").arg(digest).arg(image.width()).arg(image.height()).toUtf8();
     const quint64 seed = Hash(reinterpret_cast<const uchar*>(name.constData()), name.size(), 0);
     return Hash(image.constBits(), image.sizeInBytes(), seed);
+}
+
+// The header of an entry (in the cache folder or shipped) for `image`.
+Entry_header Header_of(const char (&magic)[8], const QImage& image, const QString& digest)
+{
+    Entry_header header {};
+    std::memcpy(header.magic, magic, sizeof header.magic);
+    header.width = quint32(image.width());
+    header.height = quint32(image.height());
+    header.checksum = Checksum(image, digest);
+    return header;
+}
+
+bool Header_fits(const Entry_header& header, const char (&magic)[8], QSize pixels)
+{
+    return std::memcmp(header.magic, magic, sizeof header.magic) == 0 && header.width == quint32(pixels.width())
+        && header.height == quint32(pixels.height());
 }
 
 QString& Art_language()
@@ -286,8 +308,7 @@ QImage Read_entry(const QString& path, const QString& digest, QSize pixels)
     const bool whole = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
         && info.st_size == qint64(sizeof header) + image.sizeInBytes()
         && Read_whole(fd, reinterpret_cast<char*>(&header), sizeof header)
-        && std::memcmp(header.magic, Entry_magic, sizeof Entry_magic) == 0 && header.width == quint32(pixels.width())
-        && header.height == quint32(pixels.height())
+        && Header_fits(header, Entry_magic, pixels)
         && Read_whole(fd, reinterpret_cast<char*>(image.bits()), image.sizeInBytes())
         && Checksum(image, digest) == header.checksum;
     if (whole) {
@@ -301,6 +322,63 @@ QImage Read_entry(const QString& path, const QString& digest, QSize pixels)
     ::unlink(name.constData());
     ++damaged_count;
     return {};
+}
+
+// The first screen's bitmaps at the common screen sizes come with the
+// program, rendered when it was built: without them the very first start at
+// a size (and the first after an update) renders them from SVG, which costs
+// more than the rest of the start together. They are compressed (LZ4, which
+// unpacks faster than the raw pixels could be read) and carry the same
+// checksum as an entry in the cache folder, so a damaged one is rendered
+// instead. They lie among the program's resources, under :/shipped_art.
+constexpr char Shipped_magic[8] = { 'V', 'L', 'M', 'A', 'R', 'T', 'Z', '1' };
+
+QString Shipped_name(const QString& digest, QSize pixels)
+{
+    return QStringLiteral("%1-%2x%3.lz4").arg(digest).arg(pixels.width()).arg(pixels.height());
+}
+
+// The shipped bitmap, or a null image when none was shipped for this
+// artwork and size, or it is damaged.
+QImage Read_shipped(const QString& digest, QSize pixels)
+{
+    if (!shipped_used)
+        return {};
+    const QResource shipped(QStringLiteral(":/shipped_art/") + Shipped_name(digest, pixels));
+    if (!shipped.isValid() || shipped.compressionAlgorithm() != QResource::NoCompression
+        || shipped.size() <= qint64(sizeof(Entry_header)))
+        return {};
+    Entry_header header {};
+    std::memcpy(&header, shipped.data(), sizeof header);
+    if (!Header_fits(header, Shipped_magic, pixels))
+        return {};
+    QImage image(pixels, Bitmap_format);
+    const qint64 packed = shipped.size() - qint64(sizeof header);
+    if (image.isNull() || packed > INT_MAX || image.sizeInBytes() > INT_MAX)
+        return {};
+    const int unpacked = LZ4_decompress_safe(reinterpret_cast<const char*>(shipped.data()) + sizeof header,
+        reinterpret_cast<char*>(image.bits()), int(packed), int(image.sizeInBytes()));
+    if (unpacked != image.sizeInBytes() || Checksum(image, digest) != header.checksum)
+        return {};
+    ++shipped_count;
+    return image;
+}
+
+// Writes `image` in the shipped form into `folder`; false when it cannot.
+bool Write_shipped(const QString& folder, const QString& digest, const QImage& image)
+{
+    if (image.isNull() || image.sizeInBytes() > LZ4_MAX_INPUT_SIZE)
+        return false;
+    const Entry_header header = Header_of(Shipped_magic, image, digest);
+    QByteArray packed(LZ4_compressBound(int(image.sizeInBytes())), Qt::Uninitialized);
+    const int size = LZ4_compress_HC(reinterpret_cast<const char*>(image.constBits()), packed.data(),
+        int(image.sizeInBytes()), int(packed.size()), LZ4HC_CLEVEL_DEFAULT);
+    if (size <= 0)
+        return false;
+    QFile file(folder + QLatin1Char('/') + Shipped_name(digest, image.size()));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header)
+        && file.write(packed.constData(), size) == size && file.flush();
 }
 
 // Writes the entry whole or not at all: through a temporary beside it, on
@@ -321,11 +399,7 @@ bool Write_entry(const QString& folder, const QString& path, const QString& dige
     const int fd = ::mkstemps(temporary.data(), 4);
     if (fd < 0)
         return false;
-    Entry_header header {};
-    std::memcpy(header.magic, Entry_magic, sizeof Entry_magic);
-    header.width = quint32(image.width());
-    header.height = quint32(image.height());
-    header.checksum = Checksum(image, digest);
+    const Entry_header header = Header_of(Entry_magic, image, digest);
     bool done = Write_whole(fd, reinterpret_cast<const char*>(&header), sizeof header)
         && Write_whole(fd, reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())
         && ::fdatasync(fd) == 0;
@@ -393,13 +467,16 @@ struct Made_bitmap {
     bool rendered = false;
 };
 
-// From the cache folder when it holds a good entry, otherwise rendered. The
+// Shipped with the program, or from the cache folder when it holds a good
+// entry, otherwise rendered. The
 // artwork is parsed (by `renderer`, null when it is not valid SVG) only when
 // it has to be rendered. Safe on any thread: it touches only its arguments.
 Made_bitmap Load_or_render(
     const std::function<QSvgRenderer*()>& renderer, const QString& folder, const QString& digest, QSize pixels)
 {
-    QImage image = Read_entry(Entry_path(folder, digest, pixels), digest, pixels);
+    QImage image = Read_shipped(digest, pixels);
+    if (image.isNull())
+        image = Read_entry(Entry_path(folder, digest, pixels), digest, pixels);
     if (!image.isNull())
         return { std::move(image), false };
     QSvgRenderer* parsed = renderer();
@@ -719,16 +796,17 @@ QPixmap Art_bitmap(const QString& art, QSize pixels)
         source.digest, state.size_generation);
 }
 
-void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_device)
+namespace {
+
+// The bitmaps (artwork and size) that painting `screen` at `scale` asks
+// for, its hidden controls too. A dry run of the screen's paint notes them;
+// it draws nothing, so it costs little. Hidden controls are left out of a
+// screen's paint, so each is run on its own.
+QVector<QPair<QString, QSize>> Art_asked_for_by(QWidget* screen, double scale)
 {
-    // A dry run of the screen's paint notes the bitmaps it asks for; it
-    // draws nothing, so it costs little. Hidden controls are left out of a
-    // screen's paint, so each is run on its own.
     Gui_state& state = State();
-    Watch_window_sizes();
     state.noting = true;
     state.noted.clear();
-    const double scale = design_to_device();
     Dry_run_device dry_run(screen->size() * scale);
     {
         QPainter p(&dry_run);
@@ -743,16 +821,41 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
         part->render(&p);
     }
     state.noting = false;
+    return std::exchange(state.noted, {});
+}
 
+} // namespace
+
+QStringList Write_shipped_art_of(QWidget* screen, const std::function<double()>& design_to_device, const QString& folder)
+{
+    QStringList written;
+    if (!QDir().mkpath(folder))
+        return written;
+    for (const auto& [art, pixels] : Art_asked_for_by(screen, design_to_device())) {
+        const QString name = Shipped_name(Source_of(art).digest, pixels);
+        const QPixmap bitmap = Art_bitmap(art, pixels);
+        if (written.contains(name) || bitmap.isNull())
+            continue;
+        if (!Write_shipped(folder, Source_of(art).digest, bitmap.toImage().convertToFormat(Bitmap_format)))
+            return {};
+        written.append(name);
+    }
+    return written;
+}
+
+void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_device)
+{
+    Gui_state& state = State();
+    Watch_window_sizes();
+    const QVector<QPair<QString, QSize>> noted = Art_asked_for_by(screen, design_to_device());
     QHash<QString, QVector<QSize>> wanted;
-    for (const auto& [art, pixels] : std::as_const(state.noted)) {
+    for (const auto& [art, pixels] : noted) {
         const QString key = Memory_key(art, pixels);
         QPixmap present;
         if (state.in_preparation.contains(key) || wanted.value(art).contains(pixels) || QPixmapCache::find(key, &present))
             continue;
         wanted[art].append(pixels);
     }
-    state.noted.clear();
 
     const QString folder = Art_cache_folder();
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
@@ -831,6 +934,11 @@ void Write_art_to_cache_folder()
     Write_entries(std::exchange(state.to_write, {}), folder_limit.load());
 }
 
+void Use_shipped_art(bool used)
+{
+    shipped_used = used;
+}
+
 void Set_art_cache_limit(qint64 bytes)
 {
     folder_limit = bytes;
@@ -838,7 +946,8 @@ void Set_art_cache_limit(qint64 bytes)
 
 Art_cache_counts Art_cache_counts_so_far()
 {
-    return { rendered_count.load(), read_count.load(), damaged_count.load(), written_count.load() };
+    return { rendered_count.load(), read_count.load(), damaged_count.load(), written_count.load(),
+        shipped_count.load() };
 }
 
 void Forget_art_bitmaps_in_memory()

@@ -5,6 +5,7 @@
 #include <QVector>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -62,6 +63,18 @@ QPixmap Art_bitmap(const QString& art, QSize pixels);
 // bitmap still being prepared waits for it rather than render it again.
 void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_device);
 
+// Writes every bitmap that painting `screen` at its present size would need
+// into `folder`, in the form the program ships them (among its resources,
+// under :/shipped_art, where they are found before the cache folder is
+// looked in). Returns the names of the files written, none when the folder
+// cannot take them. Used when the program is built, for its first screen at
+// the common screen sizes.
+QStringList Write_shipped_art_of(QWidget* screen, const std::function<double()>& design_to_device, const QString& folder);
+
+// Whether the shipped bitmaps are used (they are unless a test or a
+// benchmark compares with a start that has none).
+void Use_shipped_art(bool used);
+
 // True while bitmaps asked for by Prepare_art_of are still being rendered.
 bool Art_preparation_pending();
 
@@ -91,6 +104,7 @@ struct Art_cache_counts {
     int read = 0; // read from the cache folder
     int damaged = 0; // entries in the cache folder found damaged and replaced
     int written = 0; // written to the cache folder
+    int shipped = 0; // taken from the bitmaps shipped with the program
 };
 Art_cache_counts Art_cache_counts_so_far();
 
