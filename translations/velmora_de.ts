@@ -501,6 +501,10 @@
 </context>
 <context>
     <name>Velmora</name>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht gezeigt werden: %1</translation>
+    </message>
     <message numerus="yes">
         <source>%n result(s) waiting to be sent to the class server</source>
         <translation>
@@ -2481,6 +2485,10 @@ Jede Tabelle lässt sich als CSV exportieren, das Diagramm als PNG oder SVG.</tr
     <message>
         <source>Export c&amp;hart…</source>
         <translation>&amp;Diagramm exportieren…</translation>
+    </message>
+    <message>
+        <source>The chart cannot be shown: %1</source>
+        <translation>Das Diagramm kann nicht gezeigt werden: %1</translation>
     </message>
     <message>
         <source>Attempts</source>

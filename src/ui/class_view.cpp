@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/class_view.h"
 
+#include "ui/chart_kit.h"
+
 #include "circuit/fault_explanations.h"
 #include "exercise/debrief.h"
 #include "exercise/menu_logic.h"
 #include "ui/design_stage.h"
 #include "ui/table_export.h"
 
-#include <QBoxPlotSeries>
-#include <QBoxSet>
-#include <QBarCategoryAxis>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,10 +24,10 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -287,12 +284,17 @@ void Class_view_page::build()
     });
 
     // The scores: the chart above its table.
-    chart_ = new QChart;
-    chart_->legend()->hide();
-    chart_->setBackgroundRoundness(0);
-    chart_view_ = new QChartView(chart_);
+    charts_ = Charts(&no_charts_why_);
+    if (charts_) {
+        chart_view_ = charts_->make_box_chart(nullptr);
+    } else {
+        // Without its module the view works on, with the reason in the chart's place.
+        auto* missing = new QLabel(tr("The chart cannot be shown: %1").arg(no_charts_why_));
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chart_view_ = missing;
+    }
     chart_view_->setObjectName(QStringLiteral("Class_scores_chart"));
-    chart_view_->setRenderHint(QPainter::Antialiasing);
     chart_view_->setFocusPolicy(Qt::StrongFocus);
     auto* scores = new QWidget;
     auto* scores_layout = new QVBoxLayout(scores);
@@ -588,50 +590,35 @@ void Class_view_page::load_scores()
     Reset(m,
         { tr("Exercise"), tr("Completed attempts"), tr("Lowest"), tr("Lower quartile"), tr("Median"),
             tr("Upper quartile"), tr("Highest") });
-    chart_->removeAllSeries();
-    // A chart gives a removed axis back to the caller.
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
-    auto* series = new QBoxPlotSeries;
-    series->setName(tr("Score"));
-    QStringList categories;
+    Box_chart chart;
+    chart.series_name = tr("Score");
     for (auto e = by_exercise.cbegin(); e != by_exercise.cend(); ++e) {
         int total = 0;
         for (const auto& [score, n] : *e)
             total += n;
         if (total == 0)
             continue;
-        const double five[5] = { double(e->front().first), Quantile(*e, total, 0.25), Quantile(*e, total, 0.5),
-            Quantile(*e, total, 0.75), double(e->back().first) };
+        const std::array<double, 5> five { double(e->front().first), Quantile(*e, total, 0.25),
+            Quantile(*e, total, 0.5), Quantile(*e, total, 0.75), double(e->back().first) };
         const QString label = Exercise_label(e.key());
         // Two lines under a box: the supply and the instrument.
-        categories << QString(label).replace(QStringLiteral(", "), QStringLiteral("\n"));
-        auto* box = new QBoxSet(five[0], five[1], five[2], five[3], five[4], label);
-        series->append(box);
+        chart.categories << QString(label).replace(QStringLiteral(", "), QStringLiteral("\n"));
+        chart.box_names << label;
+        chart.boxes.append(five);
         QList<QStandardItem*> row { Text_item(label), Number_item(total) };
         row.first()->setData(e.key(), Qt::UserRole);
         for (double v : five)
             row << Decimal_item(v, 1);
         m.appendRow(row);
     }
-    chart_->addSeries(series);
-    auto* x = new QBarCategoryAxis;
-    x->append(categories);
-    x->setTitleText(tr("Exercise"));
-    auto* y = new QValueAxis;
-    y->setRange(0, Highest_score);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(20);
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTitleText(tr("Score"));
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, Qt::AlignLeft);
-    series->attachAxis(x);
-    series->attachAxis(y);
-    chart_->setTitle(tr("Scores of completed attempts per exercise"));
+    chart.categories_title = tr("Exercise");
+    chart.values.title = tr("Score");
+    chart.values.from = 0;
+    chart.values.to = Highest_score;
+    chart.values.tick_interval = 20;
+    chart.title = tr("Scores of completed attempts per exercise");
+    if (charts_)
+        charts_->draw(chart_view_, chart);
     tables_[Scores]->resizeColumnsToContents();
     resizeEvent(nullptr);
 }
@@ -812,12 +799,12 @@ void Class_view_page::export_table()
 
 void Class_view_page::export_chart()
 {
-    Export_picture(this, *chart_view_, QStringLiteral("class-scores.png"), chart_->title());
+    Export_picture(this, *chart_view_, QStringLiteral("class-scores.png"), charts_ ? charts_->title(chart_view_) : QString());
 }
 
 void Class_view_page::update_buttons()
 {
-    export_chart_->setEnabled(tab_shown() == Scores);
+    export_chart_->setEnabled(tab_shown() == Scores && charts_);
 }
 
 void Class_view_page::resizeEvent(QResizeEvent* e)
@@ -836,11 +823,8 @@ void Class_view_page::resizeEvent(QResizeEvent* e)
         setFont(f);
     QFont small = f;
     small.setPixelSize(static_cast<int>(std::lround(11 * scale)));
-    chart_->setTitleFont(f);
-    for (QAbstractAxis* axis : chart_->axes()) {
-        axis->setLabelsFont(small);
-        axis->setTitleFont(small);
-    }
+    if (charts_)
+        charts_->set_look(chart_view_, f, small, 2 * scale, 6 * scale);
     for (QTableView* t : tables_) {
         // A style may give headers a font of their own: they follow the page's.
         t->horizontalHeader()->setFont(f);

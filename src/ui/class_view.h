@@ -18,10 +18,9 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
-class QChart;
-class QChartView;
-
 namespace velmora::ui {
+
+class Chart_kit;
 
 // The teacher's view of a class's record: one row per student, the score
 // distribution per exercise as a chart, the hardest faults, how directly the
@@ -45,8 +44,8 @@ public:
     // The table each tab shows (the probe path's steps, the codes found).
     QStandardItemModel& model(Tab tab) const { return *models_[tab]; }
     QTableView& table(Tab tab) const { return *tables_[tab]; }
-    QChart& chart() const { return *chart_; }
-    QChartView& chart_view() const { return *chart_view_; }
+    // The chart (a QChartView), or in its place why it cannot be drawn.
+    QWidget& chart_view() const { return *chart_view_; }
     // The probe path of one graded supply of one of the student's attempts
     // (its index in the attempts of the filter, oldest first).
     void open_probe_path(const QString& student, int attempt = -1, int problem = 1);
@@ -91,8 +90,9 @@ private:
     QPushButton* export_table_ = nullptr;
     QPushButton* export_chart_ = nullptr;
     QPushButton* close_ = nullptr;
-    QChart* chart_ = nullptr;
-    QChartView* chart_view_ = nullptr;
+    Chart_kit* charts_ = nullptr;
+    QString no_charts_why_;
+    QWidget* chart_view_ = nullptr;
     QComboBox* path_student_ = nullptr;
     QComboBox* path_attempt_ = nullptr;
     QComboBox* path_supply_ = nullptr;

@@ -12,20 +12,17 @@
 #include "ui/builders.h"
 #include "ui/certificate_printing.h"
 #include "ui/certificate_screen.h"
+#include "ui/chart_kit.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QLocale>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextBrowser>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -209,18 +206,19 @@ My_results_screen::My_results_screen()
         QCoreApplication::translate("Velmora", "Attempts"));
     attempts_table_->setAccessibleDescription(QCoreApplication::translate("Velmora", "Enter opens the attempt's ten supplies."));
 
-    chart_ = new QChart();
-    chart_->setObjectName(QStringLiteral("score_chart"));
-    chart_->setBackgroundVisible(false);
-    chart_->setPlotAreaBackgroundBrush(Qt::white);
-    chart_->setPlotAreaBackgroundVisible(true);
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->setMargins(QMargins(2, 2, 2, 2));
-    chart_view_ = new QChartView(chart_, root);
+    charts_ = Charts(&no_charts_why_);
+    if (charts_) {
+        chart_view_ = charts_->make_line_chart(root);
+    } else {
+        // Without its module the page works on, with the reason in the chart's place.
+        auto* missing = new QLabel(
+            QCoreApplication::translate("Velmora", "The chart cannot be shown: %1").arg(no_charts_why_), root);
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        chart_view_ = missing;
+    }
     chart_view_->setObjectName(QStringLiteral("score_chart_view"));
     chart_view_->setGeometry(390, 90, 244, 213);
-    chart_view_->setRenderHint(QPainter::Antialiasing);
-    chart_view_->setFrameShape(QFrame::NoFrame);
     chart_view_->setFocusPolicy(Qt::NoFocus);
     chart_view_->setAccessibleName(QCoreApplication::translate("Velmora", "Score and time on task over the attempts"));
     chart_view_->setStyleSheet(QStringLiteral("background: transparent"));
@@ -339,18 +337,8 @@ void My_results_screen::follow_scale(double s)
     Size_columns(faults_table_, { 160, 62, 60 }, s);
     Size_columns(supplies_table_, { 34, 220, 210, 56 }, s);
     const QFont axis_font = Scaled_font(Ui_font(10), s);
-    chart_->legend()->setFont(axis_font);
-    for (QAbstractAxis* axis : chart_->axes()) {
-        axis->setLabelsFont(axis_font);
-        axis->setTitleFont(axis_font);
-    }
-    for (QAbstractSeries* series : chart_->series())
-        if (auto* line = qobject_cast<QLineSeries*>(series)) {
-            QPen pen = line->pen();
-            pen.setWidthF(2 * s);
-            line->setPen(pen);
-            line->setMarkerSize(6 * s);
-        }
+    if (charts_)
+        charts_->set_look(chart_view_, axis_font, axis_font, 2 * s, 6 * s);
 }
 
 QString My_results_screen::chosen_student() const
@@ -442,69 +430,43 @@ void My_results_screen::fill_exercises()
 
 void My_results_screen::draw_chart()
 {
-    chart_->removeAllSeries();
-    // A chart gives a removed axis back to the caller.
-    for (QAbstractAxis* axis : chart_->axes()) {
-        chart_->removeAxis(axis);
-        delete axis;
-    }
     const QString exercise = exercise_box_->currentData().toString();
-    auto* score = new QLineSeries();
-    score->setName(QCoreApplication::translate("Velmora", "Score (points)"));
-    score->setObjectName(QStringLiteral("score_series"));
-    auto* time = new QLineSeries();
-    time->setName(QCoreApplication::translate("Velmora", "Time on task (minutes)"));
-    time->setObjectName(QStringLiteral("time_series"));
+    Line_chart chart;
+    chart.left_line.name = QCoreApplication::translate("Velmora", "Score (points)");
+    chart.left_line.object_name = QStringLiteral("score_series");
+    chart.left_line.colour = Navy;
+    chart.right_line.name = QCoreApplication::translate("Velmora", "Time on task (minutes)");
+    chart.right_line.object_name = QStringLiteral("time_series");
+    chart.right_line.colour = QColor(176, 32, 32);
     QStringList spoken;
     int n = 0;
+    double longest = 1;
     // Oldest first, as the attempts were made.
     for (auto a = attempts_.rbegin(); a != attempts_.rend(); ++a) {
         if (a->exercise != exercise)
             continue;
         ++n;
-        score->append(n, a->score);
-        time->append(n, a->seconds_on_task / 60.0);
+        chart.left_line.points.append(QPointF(n, a->score));
+        chart.right_line.points.append(QPointF(n, a->seconds_on_task / 60.0));
+        longest = std::max(longest, a->seconds_on_task / 60.0);
         spoken.append(QCoreApplication::translate("Velmora", "attempt %1: %2 points in %3").arg(n).arg(a->score).arg(Duration(a->seconds_on_task)));
     }
-    score->setColor(Navy);
-    time->setColor(QColor(176, 32, 32));
-    score->setPointsVisible(true);
-    time->setPointsVisible(true);
-    chart_->addSeries(score);
-    chart_->addSeries(time);
-
-    auto* x = new QValueAxis();
-    x->setTitleText(QCoreApplication::translate("Velmora", "Attempt"));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(0.5, std::max(1, n) + 0.5);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(1);
-    x->setTickInterval(std::max(1, static_cast<int>(std::ceil(n / 8.0))));
-    auto* points = new QValueAxis();
-    points->setRange(0, 130);
-    points->setTickType(QValueAxis::TicksDynamic);
-    points->setTickAnchor(0);
-    points->setTickInterval(25);
-    points->setLabelFormat(QStringLiteral("%d"));
-    points->setLabelsColor(Navy);
-    auto* minutes = new QValueAxis();
-    double longest = 1;
-    for (const QPointF& p : time->points())
-        longest = std::max(longest, p.y());
+    chart.bottom.title = QCoreApplication::translate("Velmora", "Attempt");
+    chart.bottom.from = 0.5;
+    chart.bottom.to = std::max(1, n) + 0.5;
+    chart.bottom.tick_anchor = 1;
+    chart.bottom.tick_interval = std::max(1, static_cast<int>(std::ceil(n / 8.0)));
+    chart.left.from = 0;
+    chart.left.to = 130;
+    chart.left.tick_interval = 25;
+    chart.left.labels_colour = Navy;
     const double step = longest <= 20 ? 5 : longest <= 60 ? 10 : 30;
-    minutes->setRange(0, std::ceil(longest / step) * step);
-    minutes->setTickType(QValueAxis::TicksDynamic);
-    minutes->setTickAnchor(0);
-    minutes->setTickInterval(step);
-    minutes->setLabelFormat(QStringLiteral("%d"));
-    minutes->setLabelsColor(QColor(176, 32, 32));
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(points, Qt::AlignLeft);
-    chart_->addAxis(minutes, Qt::AlignRight);
-    score->attachAxis(x);
-    score->attachAxis(points);
-    time->attachAxis(x);
-    time->attachAxis(minutes);
+    chart.right.from = 0;
+    chart.right.to = std::ceil(longest / step) * step;
+    chart.right.tick_interval = step;
+    chart.right.labels_colour = chart.right_line.colour;
+    if (charts_)
+        charts_->draw(chart_view_, chart);
     follow_scale(scale());
     chart_view_->setAccessibleDescription(spoken.isEmpty() ? QCoreApplication::translate("Velmora", "No attempts at this exercise yet.")
                                                            : exercise_box_->currentText() + QStringLiteral(": ")

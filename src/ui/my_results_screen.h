@@ -8,8 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -27,6 +25,7 @@ class Local_record;
 namespace velmora::ui {
 
 class Certificate_screen;
+class Chart_kit;
 
 // What the record's state means for the student, in a sentence: results
 // waiting for the class server, or a record that is only read or could not
@@ -68,7 +67,8 @@ public:
     QTableView* supplies_table() const { return supplies_table_; }
     QStandardItemModel* supplies_model() const { return supplies_model_; }
     QTextBrowser* supply_text() const { return supply_text_; }
-    QChart* chart() const { return chart_; }
+    // The chart (a QChartView), or in its place why it cannot be drawn.
+    QWidget* chart_view() const { return chart_view_; }
     QComboBox* name_box() const { return name_box_; }
     QComboBox* exercise_box() const { return exercise_box_; }
 
@@ -95,8 +95,9 @@ private:
     QStandardItemModel* attempts_model_;
     QTableView* faults_table_;
     QStandardItemModel* faults_model_;
-    QChartView* chart_view_;
-    QChart* chart_;
+    Chart_kit* charts_ = nullptr;
+    QString no_charts_why_;
+    QWidget* chart_view_;
     QLabel* status_;
     QPushButton* open_button_;
     QPushButton* print_button_;

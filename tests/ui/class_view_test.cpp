@@ -22,8 +22,20 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace velmora::testing {
 namespace {
+
+// The chart the view draws (through the charts' module); the test stops
+// when there is none.
+QChart& Chart_of(const ui::Class_view_page& page)
+{
+    auto* view = qobject_cast<QChartView*>(&page.chart_view());
+    if (!view)
+        throw std::runtime_error("no chart: " + page.chart_view().property("text").toString().toStdString());
+    return *view->chart();
+}
 
 using ui::Class_view_page;
 
@@ -181,8 +193,8 @@ TEST_F(Class_view_screen, the_charts_boxes_are_the_numbers_of_its_table)
     page_->show_tab(Class_view_page::Scores);
     QCoreApplication::processEvents();
     const QStandardItemModel& table = page_->model(Class_view_page::Scores);
-    ASSERT_EQ(page_->chart().series().size(), 1);
-    auto* boxes = qobject_cast<QBoxPlotSeries*>(page_->chart().series().front());
+    ASSERT_EQ(Chart_of(*page_).series().size(), 1);
+    auto* boxes = qobject_cast<QBoxPlotSeries*>(Chart_of(*page_).series().front());
     ASSERT_NE(boxes, nullptr);
     ASSERT_EQ(boxes->count(), table.rowCount());
     ASSERT_EQ(table.rowCount(), 6);
@@ -222,7 +234,7 @@ TEST_F(Class_view_screen, the_chart_saves_as_a_png_of_its_pixels_and_an_svg_with
     const QString png = dir_.filePath(QStringLiteral("scores.png"));
     const QString svg = dir_.filePath(QStringLiteral("scores.svg"));
     ASSERT_TRUE(ui::Save_widget_png(chart, png));
-    ASSERT_TRUE(ui::Save_widget_svg(chart, svg, page_->chart().title()));
+    ASSERT_TRUE(ui::Save_widget_svg(chart, svg, Chart_of(*page_).title()));
     const QImage picture(png);
     EXPECT_EQ(picture.size(), chart.size() * 2);
     QFile file(svg);
@@ -240,7 +252,7 @@ TEST_F(Class_view_screen, the_chart_saves_as_a_png_of_its_pixels_and_an_svg_with
     EXPECT_FALSE(drawing.hasError()) << drawing.errorString().toStdString();
     EXPECT_TRUE(root_is_svg);
     // The chart's title and its axes' titles stay text in the drawing.
-    EXPECT_TRUE(text.contains(page_->chart().title())) << text.toStdString();
+    EXPECT_TRUE(text.contains(Chart_of(*page_).title())) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Exercise")));
 }
 

@@ -10,10 +10,12 @@
 #include "record/record_queries.h"
 #include "support/test_access.h"
 #include "ui/certificate_screen.h"
+#include "ui/chart_kit.h"
 #include "ui/my_results_screen.h"
 
 #include <QApplication>
 #include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,8 +83,18 @@ int Seconds(const QString& shown)
     return seconds;
 }
 
+// The chart the page draws (through the charts' module).
+QChart* Chart_of(const ui::My_results_screen& page)
+{
+    auto* view = qobject_cast<QChartView*>(page.chart_view());
+    EXPECT_NE(view, nullptr) << "no chart: " << page.chart_view()->property("text").toString().toStdString();
+    return view ? view->chart() : nullptr;
+}
+
 QLineSeries* Series(QChart* chart, const char* name)
 {
+    if (!chart)
+        return nullptr;
     for (QAbstractSeries* s : chart->series())
         if (s->objectName() == QLatin1String(name))
             return qobject_cast<QLineSeries*>(s);
@@ -99,8 +111,8 @@ void Expect_chart_matches_table(ui::My_results_screen& page)
     for (int row = table->rowCount() - 1; row >= 0; --row)
         if (Cell(table, row, 1) == exercise)
             rows.push_back(row);
-    QLineSeries* score = Series(page.chart(), "score_series");
-    QLineSeries* time = Series(page.chart(), "time_series");
+    QLineSeries* score = Series(Chart_of(page), "score_series");
+    QLineSeries* time = Series(Chart_of(page), "time_series");
     ASSERT_NE(score, nullptr);
     ASSERT_NE(time, nullptr);
     ASSERT_EQ(score->count(), static_cast<int>(rows.size())) << exercise.toStdString();
@@ -433,4 +445,18 @@ TEST(My_results, the_page_speaks_german)
     s.page().open_attempt(0);
     EXPECT_TRUE(s.page().supply_text()->toPlainText().startsWith(QStringLiteral("Netzteil 1:")))
         << s.page().supply_text()->toPlainText().toStdString();
+}
+
+// The charts come from a module loaded when first needed: one that cannot be
+// loaded gives the system's reason, which the page shows in the chart's place.
+TEST(Charts_module, one_that_cannot_be_loaded_gives_its_reason)
+{
+    QString why;
+    EXPECT_EQ(ui::Load_chart_kit("libvelmora_no_such_module.so", &why), nullptr);
+    EXPECT_TRUE(why.contains(QStringLiteral("libvelmora_no_such_module.so"))) << why.toStdString();
+    // A library that is not the charts' module.
+    EXPECT_EQ(ui::Load_chart_kit("libm.so.6", &why), nullptr);
+    EXPECT_TRUE(why.contains(QLatin1String(ui::Chart_kit_entry))) << why.toStdString();
+    why.clear();
+    EXPECT_NE(ui::Charts(&why), nullptr) << why.toStdString();
 }
