@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 build=build-package
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF >/dev/null
+# Configured for /usr, where the package installs: the charts module then goes
+# to /usr/lib/<triplet>/velmora, as Debian keeps a program's private libraries.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DVELMORA_BUILD_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build "$build" -j2 --target velmora velmora_desktop_files
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/velmora_*.deb | head -n 1)
@@ -19,6 +21,7 @@ echo "lintian: no errors, no warnings"
 if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$deb" >/dev/null
 test -x /usr/bin/velmora
+test -f /usr/lib/x86_64-linux-gnu/velmora/libvelmora_charts.so
 test -f /usr/share/applications/org.velmora.Velmora.desktop
 test -f /usr/share/metainfo/org.velmora.Velmora.metainfo.xml
 test -f /usr/share/icons/hicolor/scalable/apps/velmora.svg
