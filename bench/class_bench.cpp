@@ -14,7 +14,6 @@
 #include "ui/scaled_style.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -86,7 +85,7 @@ Timings Time_view(const std::function<std::unique_ptr<record::Class_record>()>& 
         drawn.wait();
         opens.push_back(timer.nsecsElapsed() / 1e6);
         for (int t = ui::Class_view_page::Scores; t <= ui::Class_view_page::Probe_path; ++t) {
-            QWidget* shown = t == ui::Class_view_page::Scores ? static_cast<QWidget*>(&page.chart_view())
+            QWidget* shown = t == ui::Class_view_page::Scores ? &page.chart_view()
                                                               : page.table(ui::Class_view_page::Tab(t)).viewport();
             Paint_watch tab_drawn(shown);
             timer.start();
