@@ -857,8 +857,23 @@ void Prepare_art_of(QWidget* screen, const std::function<double()>& design_to_de
         wanted[art].append(pixels);
     }
 
+    // The largest first, each on a thread of its own: the screen waits for
+    // the last bitmap, and two large ones one after the other on the same
+    // thread would make it wait longest.
+    const auto pixel_count = [](const QVector<QSize>& sizes) {
+        qint64 count = 0;
+        for (const QSize& s : sizes)
+            count += qint64(s.width()) * s.height();
+        return count;
+    };
+    std::vector<QHash<QString, QVector<QSize>>::const_iterator> largest_first;
+    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
+        largest_first.push_back(it);
+    std::stable_sort(largest_first.begin(), largest_first.end(),
+        [&](const auto& a, const auto& b) { return pixel_count(a.value()) > pixel_count(b.value()); });
+
     const QString folder = Art_cache_folder();
-    for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+    for (const auto& it : largest_first) {
         const Art_source& source = Source_of(it.key());
         // One promise a bitmap; a job dropped before it began breaks its
         // promises, which tells a waiting paint to render for itself.
