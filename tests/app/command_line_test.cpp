@@ -166,6 +166,12 @@ QProcessEnvironment Environment(Display display, const char* language = nullptr)
     for (const char* name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES" })
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QString::fromLatin1(language ? language : "C.UTF-8"));
+    // A home of the tests' own: a program that starts remembers its window
+    // and may open its record, which must not land in the tester's.
+    static const QTemporaryDir home;
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char* name : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR" })
+        env.remove(QString::fromLatin1(name));
     if (display == Display::Offscreen)
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (display == Display::Unreachable)
