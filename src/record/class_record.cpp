@@ -150,13 +150,8 @@ public:
         std::vector<Student_summary> rows;
         if (!Run_query(q))
             return rows;
-        while (q.next()) {
-            Student_summary s { q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
-                std::nullopt, q.value(5).toInt(), q.value(6).toLongLong() };
-            if (!q.value(4).isNull())
-                s.best_score = q.value(4).toInt();
-            rows.push_back(std::move(s));
-        }
+        while (q.next())
+            rows.push_back(Student_summary_at(q));
         return rows;
     }
 
@@ -191,8 +186,7 @@ public:
         std::vector<Fault_difficulty> rows;
         if (Run_query(q))
             while (q.next())
-                rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                    q.value(4).toInt(), 0 });
+                rows.push_back(Fault_difficulty_at(q));
         return rows;
     }
 

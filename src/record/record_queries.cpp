@@ -60,6 +60,26 @@ std::vector<Attempt_row> Attempt_rows(QSqlQuery& q)
 
 } // namespace
 
+Student_summary Student_summary_at(const QSqlQuery& q)
+{
+    Student_summary s { q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
+        std::nullopt, q.value(5).toInt(), q.value(6).toLongLong() };
+    if (!q.value(4).isNull())
+        s.best_score = q.value(4).toInt();
+    return s;
+}
+
+Fault_difficulty Fault_difficulty_at(const QSqlQuery& q)
+{
+    return { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(),
+        0 };
+}
+
+Part_confusion Part_confusion_at(const QSqlQuery& q)
+{
+    return { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() };
+}
+
 const QString Filter_condition = QStringLiteral(
     "(? IS NULL OR a.started_at >= ?) AND (? IS NULL OR a.started_at < ?) AND (? IS NULL OR a.exercise = ?)");
 
@@ -114,9 +134,7 @@ std::vector<Part_confusion> Record_queries::part_confusion(const Results_filter&
         + QStringLiteral(" GROUP BY g.supply_type, g.faulty_part, c.value "
                          "ORDER BY count(*) DESC, g.supply_type, g.faulty_part, c.value"));
     Bind_filter(q, filter);
-    return Collect<Part_confusion>(q, [](const QSqlQuery& q) {
-        return Part_confusion { q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() };
-    });
+    return Collect<Part_confusion>(q, Part_confusion_at);
 }
 
 std::vector<Attempt_row> Record_queries::attempts_with_record_code(const QString& code) const

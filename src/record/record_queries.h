@@ -71,6 +71,12 @@ struct Part_confusion {
     int times = 0;
 };
 
+// The rows above as the records answer them, read from the query's columns
+// in the order of the struct's members (a difficulty without its probes).
+Student_summary Student_summary_at(const QSqlQuery& q);
+Fault_difficulty Fault_difficulty_at(const QSqlQuery& q);
+Part_confusion Part_confusion_at(const QSqlQuery& q);
+
 // The questions My results and the class view ask of the local record (the
 // class view's own, over its covering indexes, are Class_record's).
 class Record_queries {

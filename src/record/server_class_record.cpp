@@ -133,13 +133,8 @@ public:
             "GROUP BY s.student_name, s.exercise ORDER BY s.student_name COLLATE \"C\", s.exercise COLLATE \"C\"",
             &filter);
         std::vector<Student_summary> rows;
-        while (q.next()) {
-            Student_summary s { q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toInt(),
-                std::nullopt, q.value(5).toInt(), q.value(6).toLongLong() };
-            if (!q.value(4).isNull())
-                s.best_score = q.value(4).toInt();
-            rows.push_back(s);
-        }
+        while (q.next())
+            rows.push_back(Student_summary_at(q));
         return rows;
     }
 
@@ -167,8 +162,7 @@ public:
             &filter);
         std::vector<Fault_difficulty> rows;
         while (q.next())
-            rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                q.value(4).toInt(), 0 });
+            rows.push_back(Fault_difficulty_at(q));
         return rows;
     }
 
@@ -196,7 +190,7 @@ public:
             &filter);
         std::vector<Part_confusion> rows;
         while (q.next())
-            rows.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt() });
+            rows.push_back(Part_confusion_at(q));
         return rows;
     }
 

@@ -41,9 +41,11 @@ std::vector<Fault_difficulty> Faults_missed_by(const QSqlDatabase& db, const QSt
     q.addBindValue(student_name.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(student_name));
     std::vector<Fault_difficulty> faults;
     if (Run(q))
-        while (q.next())
-            faults.push_back({ q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
-                q.value(4).toInt(), q.value(5).toDouble() });
+        while (q.next()) {
+            Fault_difficulty f = Fault_difficulty_at(q);
+            f.mean_probes = q.value(5).toDouble();
+            faults.push_back(f);
+        }
     return faults;
 }
 
