@@ -2359,26 +2359,6 @@ Jede Tabelle lässt sich als CSV exportieren, das Diagramm als PNG oder SVG.</tr
 <context>
     <name>velmora::ui::Class_view_page</name>
     <message>
-        <source>Half-wave</source>
-        <translation>Einweg</translation>
-    </message>
-    <message>
-        <source>Full-wave</source>
-        <translation>Zweiweg</translation>
-    </message>
-    <message>
-        <source>Bridge</source>
-        <translation>Brücke</translation>
-    </message>
-    <message>
-        <source>%1, voltmeter</source>
-        <translation>%1, Voltmeter</translation>
-    </message>
-    <message>
-        <source>%1, oscilloscope</source>
-        <translation>%1, Oszilloskop</translation>
-    </message>
-    <message>
         <source>(no name)</source>
         <translation>(ohne Namen)</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "ui/class_view.h"
 
 #include "ui/chart_kit.h"
+#include "ui/exercise_names.h"
 
 #include "circuit/fault_explanations.h"
 #include "exercise/debrief.h"
@@ -149,37 +150,11 @@ double Quantile(const std::vector<std::pair<int, int>>& counts, int total, doubl
     return at(below) + part * (at(std::min(below + 1, total - 1)) - at(below));
 }
 
-} // namespace
-
-QString Exercise_label(const QString& exercise)
-{
-    const Exercise_button* button = Exercise_button_named(exercise.toStdString());
-    if (!button)
-        return QString(exercise).replace(u'_', u' ');
-    const std::string_view supply = button->supply;
-    const QString type = supply == "halfwave" ? Class_view_page::tr("Half-wave")
-        : supply == "fullwave"                ? Class_view_page::tr("Full-wave")
-                                              : Class_view_page::tr("Bridge");
-    return button->voltmeter ? Class_view_page::tr("%1, voltmeter").arg(type)
-                             : Class_view_page::tr("%1, oscilloscope").arg(type);
-}
-
-namespace {
-QString Supply_type_label(const QString& type)
-{
-    if (type == QStringLiteral("halfwave"))
-        return Class_view_page::tr("Half-wave");
-    if (type == QStringLiteral("fullwave"))
-        return Class_view_page::tr("Full-wave");
-    if (type == QStringLiteral("bridge"))
-        return Class_view_page::tr("Bridge");
-    return type;
-}
-
 QString Student_label(const QString& name)
 {
     return name.isEmpty() ? Class_view_page::tr("(no name)") : name;
 }
+
 } // namespace
 
 Class_view_page::Class_view_page(std::unique_ptr<record::Class_record> record, QWidget* parent)
@@ -243,7 +218,7 @@ void Class_view_page::build()
     exercise_->setObjectName(QStringLiteral("Class_view_exercise"));
     exercise_->addItem(QString(), QString());
     for (const QString& name : record_->exercises())
-        exercise_->addItem(Exercise_label(name), name);
+        exercise_->addItem(Exercise_name(name), name);
     connect(exercise_, &QComboBox::currentIndexChanged, this, [this] { filter_changed(); });
     auto* exercise_label = new QLabel(this);
     exercise_label->setObjectName(QStringLiteral("Class_view_exercise_label"));
@@ -534,7 +509,7 @@ void Class_view_page::load_students()
     std::sort(exercises.begin(), exercises.end());
     QStringList headers { tr("Student"), tr("Attempts"), tr("Completed"), tr("Time on task (min)") };
     for (const QString& e : exercises)
-        headers << tr("%1: best").arg(Exercise_label(e)) << tr("%1: last").arg(Exercise_label(e));
+        headers << tr("%1: best").arg(Exercise_name(e)) << tr("%1: last").arg(Exercise_name(e));
     QStandardItemModel& m = *models_[Students];
     const bool sorting = tables_[Students]->isSortingEnabled();
     tables_[Students]->setSortingEnabled(false);
@@ -600,7 +575,7 @@ void Class_view_page::load_scores()
             continue;
         const std::array<double, 5> five { double(e->front().first), Quantile(*e, total, 0.25),
             Quantile(*e, total, 0.5), Quantile(*e, total, 0.75), double(e->back().first) };
-        const QString label = Exercise_label(e.key());
+        const QString label = Exercise_name(e.key());
         // Two lines under a box: the supply and the instrument.
         chart.categories << QString(label).replace(QStringLiteral(", "), QStringLiteral("\n"));
         chart.box_names << label;
@@ -631,7 +606,7 @@ void Class_view_page::load_faults()
         { tr("Supply type"), tr("Fault"), tr("Graded"), tr("Missed"), tr("Missed (%)"), tr("Wrong tries"),
             tr("Wrong tries per supply") });
     for (const record::Fault_difficulty& f : record_->hardest_faults(filter())) {
-        m.appendRow({ Text_item(Supply_type_label(f.supply_type)), Text_item(Fault_name(f.fault_code)),
+        m.appendRow({ Text_item(Supply_name(f.supply_type)), Text_item(Fault_name(f.fault_code)),
             Number_item(f.graded), Number_item(f.missed), Decimal_item(100.0 * f.missed / std::max(1, f.graded), 1),
             Number_item(f.wrong_tries), Decimal_item(double(f.wrong_tries) / std::max(1, f.graded), 2) });
     }
@@ -654,7 +629,7 @@ void Class_view_page::load_diagnosis()
         for (const Reading_place& p : Tell_tale_readings(type, f.fault_code))
             places << QStringLiteral("%1 (%2)").arg(
                 QString::fromStdString(Test_point_name(type, p.point)), p.row == 2 ? tr("AC") : tr("DC"));
-        m.appendRow({ Text_item(Supply_type_label(f.supply_type)), Text_item(Fault_name(f.fault_code)),
+        m.appendRow({ Text_item(Supply_name(f.supply_type)), Text_item(Fault_name(f.fault_code)),
             Text_item(places.isEmpty() ? tr("only the ohmmeter") : places.join(QStringLiteral("; "))),
             Number_item(f.graded), Number_item(f.right), Decimal_item(f.mean_probes(), 1),
             Decimal_item(100.0 * f.tell_tale_share(), 1),
@@ -672,7 +647,7 @@ void Class_view_page::load_confusion()
     tables_[Confusion]->setSortingEnabled(false);
     Reset(m, { tr("Supply type"), tr("Faulty part"), tr("Chosen instead"), tr("Times") });
     for (const record::Part_confusion& c : record_->part_confusion(filter()))
-        m.appendRow({ Text_item(Supply_type_label(c.supply_type)), Text_item(Part_name(c.faulty_part)),
+        m.appendRow({ Text_item(Supply_name(c.supply_type)), Text_item(Part_name(c.faulty_part)),
             Text_item(Part_name(c.chosen_part)), Number_item(c.times) });
     // The record's order (the hardest first) until the teacher sorts.
     tables_[Confusion]->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -708,7 +683,7 @@ void Class_view_page::load_attempts_of_student()
     for (auto a = path_attempts_.crbegin(); a != path_attempts_.crend(); ++a)
         path_attempt_->addItem(tr("%1, %2: %3 points")
                                    .arg(locale.toString(a->started_at.toLocalTime(), QLocale::ShortFormat),
-                                       Exercise_label(a->exercise))
+                                       Exercise_name(a->exercise))
                                    .arg(a->score));
     filling_ = false;
     load_probe_path();
@@ -773,7 +748,7 @@ void Class_view_page::look_up(const QString& code)
         const QString ending = a.ending == QStringLiteral("completed") ? tr("completed")
             : a.ending == QStringLiteral("quit")                       ? tr("quit")
                                                                        : tr("not ended");
-        m.appendRow({ Text_item(record::Record_code(a.id)), student, Text_item(Exercise_label(a.exercise)),
+        m.appendRow({ Text_item(record::Record_code(a.id)), student, Text_item(Exercise_name(a.exercise)),
             Text_item(locale.toString(a.started_at.toLocalTime(), QLocale::ShortFormat)),
             Text_item(a.ended_at.isValid() ? locale.toString(a.ended_at.toLocalTime(), QLocale::ShortFormat)
                                            : QString()),

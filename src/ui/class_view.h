@@ -103,7 +103,4 @@ private:
     bool filling_ = false;
 };
 
-// An exercise's name as the teacher reads it: "Bridge, oscilloscope".
-QString Exercise_label(const QString& exercise);
-
 } // namespace velmora::ui

@@ -13,6 +13,7 @@
 #include "ui/certificate_printing.h"
 #include "ui/certificate_screen.h"
 #include "ui/chart_kit.h"
+#include "ui/exercise_names.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -33,24 +34,6 @@ namespace {
 
 // The attempts nobody put a name to: quit, or their certificate never printed.
 const char* const Unnamed_entry = QT_TRANSLATE_NOOP("Velmora", "(attempts without a name)");
-
-QString Exercise_name(const QString& supply_type, bool voltmeter)
-{
-    if (supply_type == QLatin1String("bridge"))
-        return voltmeter ? QCoreApplication::translate("Velmora", "Bridge, voltmeter") : QCoreApplication::translate("Velmora", "Bridge, oscilloscope");
-    if (supply_type == QLatin1String("fullwave"))
-        return voltmeter ? QCoreApplication::translate("Velmora", "Full-wave, voltmeter") : QCoreApplication::translate("Velmora", "Full-wave, oscilloscope");
-    return voltmeter ? QCoreApplication::translate("Velmora", "Half-wave, voltmeter") : QCoreApplication::translate("Velmora", "Half-wave, oscilloscope");
-}
-
-QString Supply_name(const QString& supply_type)
-{
-    if (supply_type == QLatin1String("bridge"))
-        return QCoreApplication::translate("Velmora", "Bridge");
-    if (supply_type == QLatin1String("fullwave"))
-        return QCoreApplication::translate("Velmora", "Full-wave");
-    return QCoreApplication::translate("Velmora", "Half-wave");
-}
 
 QString Duration(int seconds)
 {
@@ -417,10 +400,7 @@ void My_results_screen::fill_exercises()
             continue;
         const QString button = QString::fromLatin1(b.button.data(), static_cast<qsizetype>(b.button.size()));
         if (std::any_of(attempts_.begin(), attempts_.end(), [&](const auto& a) { return a.exercise == button; }))
-            exercise_box_->addItem(
-                Exercise_name(QString::fromLatin1(b.supply.data(), static_cast<qsizetype>(b.supply.size())),
-                    b.voltmeter == 1),
-                button);
+            exercise_box_->addItem(Exercise_name(button), button);
     }
     const int keep = exercise_box_->findData(shown);
     // The exercise of the latest attempt, unless another was chosen.
