@@ -832,11 +832,14 @@ QStringList Write_shipped_art_of(QWidget* screen, const std::function<double()>&
     if (!QDir().mkpath(folder))
         return written;
     for (const auto& [art, pixels] : Art_asked_for_by(screen, design_to_device())) {
-        const QString name = Shipped_name(Source_of(art).digest, pixels);
-        const QPixmap bitmap = Art_bitmap(art, pixels);
-        if (written.contains(name) || bitmap.isNull())
+        const QString digest = Source_of(art).digest;
+        const QString name = Shipped_name(digest, pixels);
+        if (written.contains(name))
             continue;
-        if (!Write_shipped(folder, Source_of(art).digest, bitmap.toImage().convertToFormat(Bitmap_format)))
+        const QPixmap bitmap = Art_bitmap(art, pixels);
+        if (bitmap.isNull())
+            continue;
+        if (!Write_shipped(folder, digest, bitmap.toImage().convertToFormat(Bitmap_format)))
             return {};
         written.append(name);
     }
