@@ -576,8 +576,10 @@ void Class_view_page::load_scores()
         const std::array<double, 5> five { double(e->front().first), Quantile(*e, total, 0.25),
             Quantile(*e, total, 0.5), Quantile(*e, total, 0.75), double(e->back().first) };
         const QString label = Exercise_name(e.key());
-        // Two lines under a box: the supply and the instrument.
-        chart.categories << QString(label).replace(QStringLiteral(", "), QStringLiteral("\n"));
+        // Two lines under a box, the supply and the instrument: the chart
+        // draws its labels as rich text, where only a line break breaks.
+        chart.categories << QStringLiteral("<center>%1</center>")
+                                .arg(label.toHtmlEscaped().replace(QStringLiteral(", "), QStringLiteral("<br>")));
         chart.box_names << label;
         chart.boxes.append(five);
         QList<QStandardItem*> row { Text_item(label), Number_item(total) };

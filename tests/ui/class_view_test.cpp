@@ -9,6 +9,8 @@
 
 #include <QBoxPlotSeries>
 #include <QBoxSet>
+#include <QTextDocument>
+#include <QBarCategoryAxis>
 #include <QColor>
 #include <QXmlStreamReader>
 #include <QFile>
@@ -198,8 +200,17 @@ TEST_F(Class_view_screen, the_charts_boxes_are_the_numbers_of_its_table)
     ASSERT_NE(boxes, nullptr);
     ASSERT_EQ(boxes->count(), table.rowCount());
     ASSERT_EQ(table.rowCount(), 6);
+    // Under each box its exercise on two lines, the supply above the
+    // instrument: the axis draws its labels as rich text.
+    auto* under = qobject_cast<QBarCategoryAxis*>(Chart_of(*page_).axes(Qt::Horizontal).value(0));
+    ASSERT_NE(under, nullptr);
+    ASSERT_EQ(under->count(), table.rowCount());
     int completed = 0;
     for (int r = 0; r < table.rowCount(); ++r) {
+        QTextDocument label;
+        label.setHtml(under->categories()[r]);
+        EXPECT_EQ(label.toPlainText().toStdString(),
+            table.item(r, 0)->text().replace(QStringLiteral(", "), QStringLiteral("\n")).toStdString());
         const QBoxSet* box = boxes->boxSets()[r];
         EXPECT_EQ(box->label(), table.item(r, 0)->text());
         const double five[] = { box->at(QBoxSet::LowerExtreme), box->at(QBoxSet::LowerQuartile),
